@@ -1,0 +1,76 @@
+# Helpers that keep each area's CMake short: sources are found by pattern, so adding a unit
+# to a folder needs no edit here.
+
+add_library(lh_build_flags INTERFACE)
+target_compile_options(lh_build_flags INTERFACE -Wall -Wextra)
+target_include_directories(lh_build_flags INTERFACE ${PROJECT_SOURCE_DIR})
+if(LH_SANITIZE)
+    target_compile_options(lh_build_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                    -fno-sanitize-recover=undefined -O1)
+    target_link_options(lh_build_flags INTERFACE -fsanitize=address,undefined)
+endif()
+
+function(lh_glob_sources out_var dirs pattern)
+    set(found)
+    foreach(dir IN LISTS dirs)
+        file(GLOB srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/${pattern})
+        list(APPEND found ${srcs})
+    endforeach()
+    set(${out_var} ${found} PARENT_SCOPE)
+endfunction()
+
+# A static library made of every file matching `pattern` in the given folders.
+function(lh_area_library name dirs pattern)
+    lh_glob_sources(srcs "${dirs}" "${pattern}")
+    add_library(${name} STATIC ${srcs} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+    target_link_libraries(${name} PUBLIC lh_build_flags)
+endfunction()
+
+function(lh_area_sources name dirs pattern)
+    lh_glob_sources(srcs "${dirs}" "${pattern}")
+    target_sources(${name} PRIVATE ${srcs})
+endfunction()
+
+# Adds every direct sub-folder of `dir` that has a CMakeLists.txt.
+function(lh_add_subdirectories dir)
+    file(GLOB lists CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*/CMakeLists.txt)
+    foreach(list IN LISTS lists)
+        get_filename_component(sub ${list} DIRECTORY)
+        add_subdirectory(${sub})
+    endforeach()
+endfunction()
+
+# One GoogleTest executable per area: tests/<area>/*.cpp. Tests run headless and find the
+# built data through LH_BUILD_DIR and the sources through LH_SOURCE_DIR.
+function(lh_add_test_suite area)
+    cmake_parse_arguments(ARG "" "" "LIBS;DATA" ${ARGN})
+    lh_glob_sources(srcs tests/${area} "*.cpp")
+    if(NOT srcs)
+        return()
+    endif()
+    add_executable(test_${area} ${srcs})
+    target_link_libraries(test_${area} PRIVATE ${ARG_LIBS} lh_test_support GTest::gtest GTest::gmock)
+    target_compile_definitions(test_${area} PRIVATE LH_BUILD_DIR="${PROJECT_BINARY_DIR}"
+                                                    LH_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    if(ARG_DATA)
+        add_dependencies(test_${area} ${ARG_DATA})
+    endif()
+    gtest_discover_tests(test_${area} DISCOVERY_MODE PRE_TEST
+        WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;SDL_RENDER_DRIVER=software")
+endfunction()
+
+# A parser fuzz target. The libFuzzer binary is built only with LH_FUZZ under clang; every
+# build gets a replay binary and a CTest that feeds it the seed corpus, so the corpus stays green.
+function(lh_add_fuzz_target name)
+    cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+    add_executable(fuzz_${name}_replay ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/ReplayMain.cpp)
+    target_link_libraries(fuzz_${name}_replay PRIVATE ${ARG_LIBS})
+    add_test(NAME fuzz_${name}_corpus COMMAND fuzz_${name}_replay ${ARG_CORPUS})
+    if(LH_FUZZ AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        add_executable(fuzz_${name} ${ARG_SOURCES})
+        target_link_libraries(fuzz_${name} PRIVATE ${ARG_LIBS})
+        target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+        target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    endif()
+endfunction()

@@ -1,0 +1,1 @@
+// Keeps an area library valid while its folder has no units yet.

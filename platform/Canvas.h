@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+struct SDL_Renderer;
+class TImage;
+
+// Blending of a drawn picture or quad. The picture's colour is always multiplied by the
+// vertex colours; alpha 0 is invisible.
+enum TDrawMode : int {
+    kDrawAlphaBlend = 1,   // src × a + dst × (1 − a)
+    kDrawAdditive = 3,     // src × a + dst
+    kDrawAdditive2 = 5,    // same as 3
+    kDrawColorDouble = 16, // alpha blend with the source colour doubled
+    kDrawColorQuad = 17,   // alpha blend with the source colour quadrupled
+};
+
+struct TPoint2 {
+    float X = 0;
+    float Y = 0;
+};
+
+// Corners in drawing order: top-left, top-right, bottom-right, bottom-left.
+using TQuad = std::array<TPoint2, 4>;
+// ARGB (alpha in the top byte), one per corner in the same order as TQuad.
+using TCornerColors = std::array<uint32_t, 4>;
+
+inline constexpr TCornerColors UniformColors(uint32_t argb) { return {argb, argb, argb, argb}; }
+
+// The 2D drawing surface of the 800 × 600 logical screen. Every call draws immediately into
+// the current frame; coordinates are logical pixels.
+class TCanvas final {
+public:
+    explicit TCanvas(SDL_Renderer* renderer);
+
+    // One pattern (frame) of a picture stretched into `quad`. Mirror swaps the picture's left
+    // and right, flip its top and bottom. A picture without a texture draws nothing.
+    void DrawPattern(const TImage& image, int pattern, const TQuad& quad, const TCornerColors& colors,
+                     int drawMode, bool mirrorX = false, bool flipY = false);
+    // An untextured quad with corner colours (gradients, veils, bars).
+    void FillQuad(const TQuad& quad, const TCornerColors& colors, int drawMode = kDrawAlphaBlend);
+    void FillRect(float x, float y, float width, float height, uint32_t argb, int drawMode = kDrawAlphaBlend);
+    void FrameRect(float x, float y, float width, float height, uint32_t argb);
+    void Line(TPoint2 from, TPoint2 to, uint32_t argb);
+    // Linear texture filtering for pictures loaded from now on.
+    void SetAntialias(bool on);
+    bool Antialias() const { return Smooth; }
+
+    SDL_Renderer* Renderer() const { return Target; }
+
+private:
+    SDL_Renderer* Target;
+    bool Smooth = true;
+};

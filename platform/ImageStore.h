@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+class TArchive;
+
+// One picture: a grid of equal patterns (frames), read left to right, top to bottom.
+class TImage final {
+public:
+    // A picture with no texture yet (or none at all: it then draws nothing but still has its
+    // sizes). The store uploads the texture.
+    TImage(std::string name, int width, int height, int patternWidth, int patternHeight);
+    ~TImage();
+    TImage(const TImage&) = delete;
+    TImage& operator=(const TImage&) = delete;
+
+    const std::string& Name() const { return ImageName; }
+    int Width() const { return PictureWidth; }
+    int Height() const { return PictureHeight; }
+    int PatternWidth() const { return PatternW; }
+    int PatternHeight() const { return PatternH; }
+    int PatternCount() const;
+
+    SDL_Texture* Texture() const { return Tex; }
+
+private:
+    friend class TImageStore;
+    std::string ImageName;
+    int PictureWidth;
+    int PictureHeight;
+    int PatternW;
+    int PatternH;
+    SDL_Texture* Tex = nullptr;
+    std::vector<uint8_t> Png; // kept to re-upload the texture after a device reset
+};
+
+// Pictures by name. Names are compared without regard to letter case; the first picture of a
+// name wins. Loading the same name twice is not guarded (callers remove first).
+class TImageStore final {
+public:
+    explicit TImageStore(SDL_Renderer* renderer);
+    ~TImageStore();
+
+    TImage* Find(std::string_view name) const;
+    int Count() const { return static_cast<int>(Images.size()); }
+    TImage* Item(int index) const { return Images.at(index).get(); }
+
+    // Loads an image record of the archive under its record name; false when the record is
+    // missing, not an image, or its PNG does not decode.
+    bool LoadFromArchive(TArchive& archive, const std::string& name);
+    // Decodes PNG bytes into a picture with the given pattern size.
+    bool LoadFromMemory(const std::string& name, const std::vector<uint8_t>& png, int patternWidth,
+                        int patternHeight);
+    // Adds a picture made elsewhere (tests, generated pictures).
+    TImage* Add(std::unique_ptr<TImage> image);
+    void Remove(std::string_view name);
+    void RemoveAll();
+    // Re-creates every texture after the renderer lost them, keeping names and order.
+    void ReloadTextures();
+
+    void SetRenderer(SDL_Renderer* renderer) { Renderer = renderer; }
+    void SetLinearFiltering(bool on) { Linear = on; }
+
+private:
+    bool Upload(TImage& image);
+
+    SDL_Renderer* Renderer;
+    bool Linear = true;
+    std::vector<std::unique_ptr<TImage>> Images;
+};
