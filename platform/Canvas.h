@@ -38,6 +38,9 @@ public:
     // and right, flip its top and bottom. A picture without a texture draws nothing.
     void DrawPattern(const TImage& image, int pattern, const TQuad& quad, const TCornerColors& colors,
                      int drawMode, bool mirrorX = false, bool flipY = false);
+    // A source rectangle of a picture in texture pixels (glyphs of a font sheet) into `quad`.
+    void DrawRegion(const TImage& image, float srcX, float srcY, float srcWidth, float srcHeight,
+                    const TQuad& quad, const TCornerColors& colors, int drawMode = kDrawAlphaBlend);
     // An untextured quad with corner colours (gradients, veils, bars).
     void FillQuad(const TQuad& quad, const TCornerColors& colors, int drawMode = kDrawAlphaBlend);
     void FillRect(float x, float y, float width, float height, uint32_t argb, int drawMode = kDrawAlphaBlend);
