@@ -14,6 +14,10 @@ enum TDrawMode : int {
     kDrawAdditive2 = 5,    // same as 3
     kDrawColorDouble = 16, // alpha blend with the source colour doubled
     kDrawColorQuad = 17,   // alpha blend with the source colour quadrupled
+    // Fills of the list and edit controls: an outline or plain fill blends like 1; the
+    // selection bar brightens what lies under it instead of covering the text.
+    kDrawFill = 4,
+    kDrawHighlight = 19,
 };
 
 struct TPoint2 {
@@ -26,11 +30,15 @@ using TQuad = std::array<TPoint2, 4>;
 // ARGB (alpha in the top byte), one per corner in the same order as TQuad.
 using TCornerColors = std::array<uint32_t, 4>;
 
-inline constexpr TCornerColors UniformColors(uint32_t argb) { return {argb, argb, argb, argb}; }
+inline constexpr TCornerColors UniformColors(uint32_t argb)
+{
+    return {argb, argb, argb, argb};
+}
 
 // The 2D drawing surface of the 800 × 600 logical screen. Every call draws immediately into
 // the current frame; coordinates are logical pixels.
-class TCanvas final {
+class TCanvas final
+{
 public:
     explicit TCanvas(SDL_Renderer* renderer);
 
@@ -46,13 +54,22 @@ public:
     void FillRect(float x, float y, float width, float height, uint32_t argb, int drawMode = kDrawAlphaBlend);
     void FrameRect(float x, float y, float width, float height, uint32_t argb);
     void Line(TPoint2 from, TPoint2 to, uint32_t argb);
-    // Linear texture filtering for pictures loaded from now on.
+    // Linear texture filtering of every picture drawn from now on.
     void SetAntialias(bool on);
     bool Antialias() const { return Smooth; }
 
     SDL_Renderer* Renderer() const { return Target; }
+    // The device re-creates its renderer after a reset; the canvas follows it.
+    void SetRenderer(SDL_Renderer* renderer) { Target = renderer; }
 
 private:
+    // Texture coordinates of the top-left (U0, V0) and bottom-right (U1, V1) corners, 0..1.
+    struct TTexCoords {
+        float U0, V0, U1, V1;
+    };
+    void DrawTextured(const TImage& image, const TTexCoords& tex, const TQuad& quad,
+                      const TCornerColors& colors, int drawMode);
+
     SDL_Renderer* Target;
     bool Smooth = true;
 };

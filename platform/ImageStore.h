@@ -7,11 +7,13 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 class TArchive;
 
 // One picture: a grid of equal patterns (frames), read left to right, top to bottom.
-class TImage final {
+class TImage final
+{
 public:
     // A picture with no texture yet (or none at all: it then draws nothing but still has its
     // sizes). The store uploads the texture.
@@ -42,7 +44,8 @@ private:
 
 // Pictures by name. Names are compared without regard to letter case; the first picture of a
 // name wins. Loading the same name twice is not guarded (callers remove first).
-class TImageStore final {
+class TImageStore final
+{
 public:
     explicit TImageStore(SDL_Renderer* renderer);
     ~TImageStore();
@@ -68,7 +71,7 @@ public:
     void SetLinearFiltering(bool on) { Linear = on; }
 
 private:
-    bool Upload(TImage& image);
+    bool Upload(TImage& image, SDL_Surface* surface);
 
     SDL_Renderer* Renderer;
     bool Linear = true;

@@ -1,0 +1,160 @@
+#include "platform/ImageStore.h"
+
+#include "platform/Archive.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+namespace
+{
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// Decodes PNG bytes into a 32-bit surface the renderer can take as it is.
+SDL_Surface* DecodePng(const std::vector<uint8_t>& png)
+{
+    if (png.empty()) {
+        return nullptr;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
+    if (stream == nullptr) {
+        return nullptr;
+    }
+    SDL_Surface* decoded = IMG_LoadTyped_RW(stream, 1, "PNG");
+    if (decoded == nullptr) {
+        return nullptr;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
+    return converted;
+}
+
+} // namespace
+
+TImage::TImage(std::string name, int width, int height, int patternWidth, int patternHeight)
+    : ImageName(std::move(name)), PictureWidth(width), PictureHeight(height), PatternW(patternWidth),
+      PatternH(patternHeight)
+{
+}
+
+TImage::~TImage()
+{
+    if (Tex != nullptr) {
+        SDL_DestroyTexture(Tex);
+    }
+}
+
+int TImage::PatternCount() const
+{
+    if (PatternW <= 0 || PatternH <= 0) {
+        return 0;
+    }
+    return (PictureWidth / PatternW) * (PictureHeight / PatternH);
+}
+
+TImageStore::TImageStore(SDL_Renderer* renderer) : Renderer(renderer) {}
+
+TImageStore::~TImageStore() = default;
+
+TImage* TImageStore::Find(std::string_view name) const
+{
+    auto found = std::find_if(Images.begin(), Images.end(), [&](const std::unique_ptr<TImage>& image) {
+        return SameNameIgnoringCase(image->Name(), name);
+    });
+    return found == Images.end() ? nullptr : found->get();
+}
+
+bool TImageStore::LoadFromArchive(TArchive& archive, const std::string& name)
+{
+    const TArchiveRecord* record = archive.FindRecord(name);
+    if (record == nullptr || record->Type != TRecordType::Image) {
+        return false;
+    }
+    std::vector<uint8_t> png;
+    if (!archive.ReadRecord(name, png)) {
+        return false;
+    }
+    return LoadFromMemory(name, png, record->PatternWidth, record->PatternHeight);
+}
+
+bool TImageStore::LoadFromMemory(const std::string& name, const std::vector<uint8_t>& png, int patternWidth,
+                                 int patternHeight)
+{
+    SDL_Surface* surface = DecodePng(png);
+    if (surface == nullptr) {
+        return false;
+    }
+    auto image = std::make_unique<TImage>(name, surface->w, surface->h, patternWidth, patternHeight);
+    const bool uploaded = Upload(*image, surface);
+    SDL_FreeSurface(surface);
+    if (!uploaded) {
+        return false;
+    }
+    image->Png = png;
+    Images.push_back(std::move(image));
+    return true;
+}
+
+TImage* TImageStore::Add(std::unique_ptr<TImage> image)
+{
+    Images.push_back(std::move(image));
+    return Images.back().get();
+}
+
+void TImageStore::Remove(std::string_view name)
+{
+    auto found = std::find_if(Images.begin(), Images.end(), [&](const std::unique_ptr<TImage>& image) {
+        return SameNameIgnoringCase(image->Name(), name);
+    });
+    if (found != Images.end()) {
+        Images.erase(found);
+    }
+}
+
+void TImageStore::RemoveAll()
+{
+    Images.clear();
+}
+
+void TImageStore::ReloadTextures()
+{
+    for (const std::unique_ptr<TImage>& image : Images) {
+        if (image->Tex != nullptr) {
+            SDL_DestroyTexture(image->Tex);
+            image->Tex = nullptr;
+        }
+        if (SDL_Surface* surface = DecodePng(image->Png)) {
+            Upload(*image, surface);
+            SDL_FreeSurface(surface);
+        }
+    }
+}
+
+bool TImageStore::Upload(TImage& image, SDL_Surface* surface)
+{
+    if (Renderer == nullptr) {
+        // No device yet (tools, tests of the archive side): the picture keeps its sizes and
+        // draws nothing until a reload gives it a texture.
+        return true;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(Renderer, surface);
+    if (texture == nullptr) {
+        std::fprintf(stderr, "Picture \"%s\" could not be uploaded: %s\n", image.Name().c_str(),
+                     SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    image.Tex = texture;
+    return true;
+}
