@@ -1,0 +1,6 @@
+#include "tools/artbuild/UiPictures.h"
+
+void RegisterUiPictures(TPictureRegistry& registry)
+{
+    RegisterEnginePictures(registry);
+}
