@@ -1,0 +1,541 @@
+#include "engine/VNEngine.h"
+
+#include "engine/VNUtils.h"
+#include "platform/Archive.h"
+#include "platform/Canvas.h"
+#include "platform/Device.h"
+#include "platform/FontStore.h"
+#include "platform/FrameTimer.h"
+#include "platform/ImageStore.h"
+#include "platform/Keyboard.h"
+#include "platform/Paths.h"
+#include "platform/VideoSystem.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <stdexcept>
+
+std::unique_ptr<TVNEngine> Engine;
+int MouseX = 0;
+int MouseY = 0;
+
+namespace
+{
+
+constexpr uint32_t kOverlayTop = 0xFFC0FFC0;
+constexpr uint32_t kOverlayBottom = 0xFF40FF40;
+
+std::string Lowered(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string Trimmed(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+uint32_t ClockSeed()
+{
+    return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// Appends the UTF-8 characters of `text` as code points.
+void ForEachCodePoint(const std::string& text, const std::function<void(char32_t)>& visit)
+{
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
+        if (length == 0 || i + length > text.size()) {
+            ++i; // a stray byte: skipped, never half a character
+            continue;
+        }
+        char32_t codePoint = length == 1 ? lead : lead & (0x7F >> length);
+        bool valid = true;
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            valid = valid && (next & 0xC0) == 0x80;
+            codePoint = (codePoint << 6) | (next & 0x3F);
+        }
+        i += valid ? length : 1;
+        if (valid) {
+            visit(codePoint);
+        }
+    }
+}
+
+} // namespace
+
+TVNEngine::TVNEngine(TEngineOptions options) : Options(std::move(options))
+{
+    Video = std::make_unique<TVideoSystem>(Options.Headless);
+    DesktopWidth = Video->DesktopWidth();
+    DesktopHeight = Video->DesktopHeight();
+    DataFolder = Options.DataDir.empty() ? ExeDir() : Options.DataDir;
+    while (DataFolder.size() > 1 && DataFolder.back() == '/') {
+        DataFolder.pop_back();
+    }
+}
+
+TVNEngine::~TVNEngine()
+{
+    // Pictures and fonts hold textures of the device's renderer, and the device needs the video
+    // system: free them strictly before what they depend on.
+    Fonts.reset();
+    Images.reset();
+    Canvas.reset();
+    ImagesArchive.reset();
+    Keyboard.reset();
+    Timer.reset();
+    Device.reset();
+    Video.reset();
+}
+
+std::string TVNEngine::BuildGameFolder() const
+{
+    if (!Options.HomeDir.empty()) {
+        return Options.HomeDir;
+    }
+    std::string folder = SpecialFolder(TSpecialFolder::CommonDocuments, ExePath());
+    const size_t bar = folder.find('|');
+    if (bar != std::string::npos) {
+        folder.erase(0, bar + 1);
+    }
+    folder = Trimmed(folder);
+    while (folder.size() > 1 && folder.back() == '/') {
+        folder.pop_back();
+    }
+    return folder + "/Orvale";
+}
+
+void TVNEngine::StartUp()
+{
+    // 1. Random generator.
+    RandomGenerator.seed(Options.Seed.value_or(ClockSeed()));
+
+    // 2. The shared container `Streams` and its key: created here once the container unit exists.
+
+    // 3. Game folder and the profile file in it.
+    const std::string gameFolder = BuildGameFolder();
+    std::string folderError;
+    if (!CreateFolders(gameFolder, folderError)) {
+        ReportError(folderError);
+    }
+    ProfilesPath = gameFolder + "/profiles.sav";
+
+    // 4. Configuration.
+    ConfigPath = DataFolder + "/data/config.dat";
+
+    // 5. Profiles: created and loaded here once the profile store exists.
+
+    // 6.
+    FontCharset = Charset;
+
+    // 7. Message-catalogue language: selected here once the texts unit exists.
+
+    // 8. Device and canvas; linear filtering on.
+    Device = std::make_unique<TDevice>(Options.Headless);
+    Canvas = std::make_unique<TCanvas>(nullptr);
+    Canvas->SetAntialias(true);
+
+    // 9. Image store and fonts.
+    Images = std::make_unique<TImageStore>(nullptr);
+    Fonts = std::make_unique<TFontStore>(*Images, *Canvas);
+
+    // 10. The images archive stays open for the whole run. A missing or damaged archive would
+    // leave every scene black, so it ends start-up with its reason instead.
+    ImagesArchivePath = DataFolder + "/data/images.vndb";
+    ImagesArchive = std::make_unique<TArchive>();
+    if (!ImagesArchive->Open(ImagesArchivePath)) {
+        throw std::runtime_error(ImagesArchive->LastError());
+    }
+
+    // 11, 12. Sound engine and its samples: created here once the sound unit exists.
+
+    // 13. Window caption and size; the panel fills it until the display mode is applied.
+    Device->SetCaption(Title);
+    Device->SetClientSize(DesktopWidth, DesktopHeight);
+    Device->SetPanel({0, 0, DesktopWidth, DesktopHeight});
+
+    // 14. Device set-up: windowed, vertical sync and the display settings in force.
+    Device->SetFullscreen(false);
+    Device->SetVSync(DefVSync);
+    Device->Widescreen = DefWidescreen;
+
+    // 15. Display mode.
+    ApplyDisplayMode();
+
+    // 16. The device-create handler, then the device itself.
+    Device->OnCreate = [this](TDevice& device, bool& success) { OnDeviceCreate(device, success); };
+    Device->OnTexturesLost = [this] { Images->ReloadTextures(); };
+    if (!Device->Initialize()) {
+        if (!Device->LastError().empty()) {
+            std::fprintf(stderr, "%s\n", Device->LastError().c_str());
+        }
+        throw std::runtime_error(kDeviceFailedMessage);
+    }
+
+    // 17. Keyboard.
+    Keyboard = std::make_unique<TKeyboard>();
+
+    // 18. Frame timer. Headless runs keep their own time, so they run back to back.
+    Timer = Options.Headless ? std::make_unique<TFrameTimer>(std::make_unique<TVirtualClock>())
+                             : std::make_unique<TFrameTimer>(std::make_unique<TSystemClock>());
+    Timer->SetMaxFPS(MaxFPS);
+    Timer->SetEnabled(true);
+
+    // 19. Camera: created here once the camera unit exists.
+    // 20. Sprite engine: created here once the sprite engine exists.
+    // 21. Physics world: created here once the physics unit exists.
+    // 22. GUI manager: created here once the GUI unit exists.
+    // 23. The game's own cursor (and hiding the system pointer): here once the cursor unit exists.
+    // 24. Screen transitions: created here once that unit exists.
+    // 25. Particle cosine table: filled here once the particle unit exists.
+
+    // 26. First command.
+    IssueCommand(SplashCount > 0 ? 68 : 69);
+}
+
+void TVNEngine::ShutDown()
+{
+    // 1.
+    SceneChanging = true;
+    Paused = true;
+    if (Timer) {
+        Timer->SetEnabled(false);
+    }
+    // 2. Profile file: saved here once the profile store exists.
+    // 3. Physics world: released here once it exists.
+    // 4, 5. Display mode: nothing was switched, so only the window size is put back.
+    if (Device && Device->Fullscreen()) {
+        Device->SetFullscreen(false);
+        Device->SetClientSize(Device->Width(), Device->Height());
+    }
+    // 6. Sound engine: freed here once it exists.
+    // 7. Services, in this order.
+    Fonts.reset();
+    Images.reset();
+    ImagesArchive.reset();
+    Canvas.reset();
+    Keyboard.reset();
+}
+
+void TVNEngine::IssueCommand(uint8_t command)
+{
+    CommandStep = 0;
+    Command = command;
+    CommandDone = false;
+    TraceEvent("command", {{"command", static_cast<int>(command)}});
+}
+
+void TVNEngine::CommandTick()
+{
+    // One step of the game command sequencer runs here once the sequencer exists.
+}
+
+void TVNEngine::OnTimer()
+{
+    if (!Device || !Device->Initialized() || !Device->Ready()) {
+        if (Timer) {
+            Timer->Sleep(5);
+        }
+        return;
+    }
+    const uint32_t clear = 0xFF000000u | (uint32_t{ClearR} << 16) | (uint32_t{ClearG} << 8) | ClearB;
+    Device->Render(clear, [this] {
+        // A failure inside a tick ends only that tick; the game goes on with the next one.
+        try {
+            RenderFrame();
+        } catch (const std::exception& error) {
+            ReportError(error.what());
+        }
+    });
+}
+
+void TVNEngine::RenderFrame()
+{
+    // 1. Draw the sprite engine (once it exists).
+    // 2. In the background nothing moves, except a scene transition already running.
+    if (!Device->Active() && !SceneChanging) {
+        return;
+    }
+    // 3, 4. Move the sprites and free the dead ones (once the sprite engine exists).
+    // 5, 6. Sound engine and cursor ticks (once they exist).
+    // 7.
+    CommandTick();
+    // 8. Physics step unless paused (once the world exists).
+    // 9.
+    if (!GmUser) {
+        DrawOverlay();
+    }
+    // 10.
+    if (!SceneChanging) {
+        Keyboard->Poll();
+    }
+}
+
+void TVNEngine::DrawOverlay()
+{
+    const TColorPair colors{kOverlayTop, kOverlayBottom};
+    const std::string fps = "FPS: " + std::to_string(Timer ? Timer->FrameRate() : 0);
+    if (OnlyFPS) {
+        Fonts->TextOut(SmallFont, fps, 3, 17, 1.0f, colors);
+        return;
+    }
+    const std::string resolution = "Resolution: " + std::to_string(Device->Width()) + " x " +
+                                   std::to_string(Device->Height()) +
+                                   (Device->Depth() >= 32 ? " x 32" : " x 16");
+    const struct {
+        int Y;
+        std::string Text;
+    } lines[] = {
+        {5, "VARNEL FRAMEWORK 0.5"},
+        {35, "[GENERAL]"},
+        {50, fps},
+        {65, resolution},
+        {95, "[SOUND SYSTEM]"},
+        {110, "Music Volume: 0"},
+        {125, "Fx Volume: 0"},
+        {140, "Items: 0"},
+        {155, "FadeInterval: 0"},
+        {185, "[SPRITE ENGINE]"},
+        {200, "Sprites: 0"},
+        {230, "[PHYSICS ENGINE]"},
+        {245, "Bodies: 0"},
+        {260, "Joints: 0"},
+        {275, "Arbiters: 0"},
+        {305, "[IMAGES]"},
+        {320, "Images: " + std::to_string(Images->Count())},
+        {350, "[CURSOR]"},
+        {365, "X: " + std::to_string(MouseX)},
+        {380, "Y: " + std::to_string(MouseY)},
+        {410, "[PROFILES]"},
+        {425, "Profile: -1/0"},
+        {440, "Game Type: 0"},
+        {470, "ESC to exit."},
+    };
+    for (const auto& line : lines) {
+        Fonts->TextOut(SmallFont, line.Text, 5, static_cast<float>(line.Y), 1.0f, colors);
+    }
+}
+
+void TVNEngine::OnDeviceCreate(TDevice& device, bool& /*success*/)
+{
+    Canvas->SetRenderer(device.RendererHandle());
+    Images->SetRenderer(device.RendererHandle());
+    // 1. Start from an empty store and a freshly read record table.
+    Fonts->RemoveAll();
+    Images->RemoveAll();
+    if (!ImagesArchive->Open(ImagesArchivePath)) {
+        ReportError(ImagesArchive->LastError());
+    }
+    // 2, 3. The GUI fonts.
+    BigFont = LoadFont("GUI_Big_");
+    SmallFont = LoadFont("GUI_Small_");
+    // 4. The pictures every scene may need at once.
+    LoadPreloadedImages();
+    // 5.
+    if (Timer) {
+        Timer->Reset();
+    }
+}
+
+int TVNEngine::LoadFont(const std::string& prefix)
+{
+    const std::string imageName = prefix + FontCharset + ".font";
+    const std::string xmlName = prefix + FontCharset + ".xml";
+    if (!Images->LoadFromArchive(*ImagesArchive, imageName)) {
+        ReportError(ImagesArchivePath + " | " + imageName + ": the font picture cannot be loaded");
+        return -1;
+    }
+    std::vector<uint8_t> xml;
+    if (!ImagesArchive->ReadRecord(xmlName, xml)) {
+        ReportError(ImagesArchive->LastError());
+        return -1;
+    }
+    std::string error;
+    const int index = Fonts->Add(imageName, xml, error);
+    if (index < 0) {
+        ReportError(ImagesArchivePath + " | " + xmlName + ": " + error);
+    }
+    return index;
+}
+
+void TVNEngine::LoadPreloadedImages()
+{
+    for (int i = 0; i < ImagesArchive->RecordCount(); ++i) {
+        const TArchiveRecord& record = ImagesArchive->Record(i);
+        if (record.Type != TRecordType::Image) {
+            continue;
+        }
+        const std::string lowered = Lowered(record.Name);
+        if (lowered.find(".engine") == std::string::npos && lowered.find(".particle") == std::string::npos) {
+            continue;
+        }
+        if (!Images->LoadFromArchive(*ImagesArchive, record.Name)) {
+            ReportError(ImagesArchivePath + " | " + record.Name + ": the picture cannot be loaded");
+        }
+    }
+}
+
+void TVNEngine::ApplyDisplayMode()
+{
+    const bool fullscreen = DefFullscreen;
+    const bool widescreen = DefWidescreen;
+    if (fullscreen) {
+        // The whole desktop, no change of the monitor's mode: the logical screen is stretched
+        // over it, or kept at 4:3 between side bars when the widescreen option asks for it.
+        const int width = DesktopWidth;
+        const int height = DesktopHeight;
+        const float ratio = (static_cast<float>(width) / static_cast<float>(height)) /
+                            (static_cast<float>(Device->Width()) / static_cast<float>(Device->Height()));
+        TPanelRect panel{0, 0, width, height};
+        if (ratio > 1.0f && widescreen) {
+            panel.Width = static_cast<int>(static_cast<float>(width) / ratio);
+        }
+        panel.Left = width / 2 - panel.Width / 2;
+        panel.Top = height / 2 - panel.Height / 2;
+        Device->SetFullscreen(true);
+        Device->SetPanel(panel);
+    } else {
+        Device->SetFullscreen(false);
+        Device->SetPanel({0, 0, Device->Width(), Device->Height()});
+        Device->SetClientSize(Device->Width(), Device->Height());
+        Device->CenterOnDesktop();
+    }
+    if (Timer) {
+        Timer->Reset();
+    }
+}
+
+void TVNEngine::SetPaused(bool paused)
+{
+    Paused = paused;
+}
+
+void TVNEngine::SetPanelCursor(int16_t cursor)
+{
+    PanelCursor = cursor;
+    Device->SetSystemCursor(cursor);
+}
+
+void TVNEngine::CenterPanel()
+{
+    TPanelRect panel = Device->PanelRect();
+    panel.Left = Device->ClientWidth() / 2 - panel.Width / 2;
+    panel.Top = Device->ClientHeight() / 2 - panel.Height / 2;
+    Device->SetPanel(panel);
+}
+
+void TVNEngine::MouseMove(int x, int y)
+{
+    if (SceneChanging) {
+        return;
+    }
+    if (x >= 0 && x <= Device->Width()) {
+        MouseX = x;
+    }
+    if (y >= 0 && y <= Device->Height()) {
+        MouseY = y;
+    }
+    // The sprite engine's mouse-move pass runs here once the sprite engine exists.
+}
+
+void TVNEngine::MouseDown(TMouseButton button)
+{
+    if (SceneChanging || button != TMouseButton::Left) {
+        return;
+    }
+    // The cursor's pressed state, the sprite engine's mouse-down pass, the hero's click and the
+    // catapult's press run here once their units exist.
+}
+
+void TVNEngine::MouseUp(TMouseButton button)
+{
+    if (SceneChanging || button != TMouseButton::Left) {
+        return;
+    }
+    // The cursor's pressed state, the sprite engine's mouse-up pass and the catapult's release
+    // run here once their units exist.
+}
+
+void TVNEngine::FormKeyDown(int virtualKey, TShiftState /*shift*/)
+{
+    if (!GmUser && virtualKey == kVkEscape) {
+        Close();
+    }
+    // The GUI manager's KeyDown runs here once the GUI exists.
+}
+
+void TVNEngine::FormKeyPress(char32_t /*character*/)
+{
+    // The GUI manager's KeyPress runs here once the GUI exists.
+}
+
+void TVNEngine::HandleInput(const TInputEvent& event)
+{
+    switch (event.Kind) {
+    case TInputKind::MouseMove:
+        MouseMove(event.X, event.Y);
+        break;
+    case TInputKind::MouseDown:
+        MouseDown(event.Button);
+        break;
+    case TInputKind::MouseUp:
+        MouseUp(event.Button);
+        break;
+    case TInputKind::KeyDown: {
+        Keyboard->KeyEvent(GameKeyCode(event.ScanCode), true);
+        const TShiftState shift{Keyboard->LiveKey(kKeyLeftShift) || Keyboard->LiveKey(kKeyRightShift),
+                                Keyboard->LiveKey(kKeyLeftCtrl) || Keyboard->LiveKey(kKeyRightCtrl),
+                                Keyboard->LiveKey(kKeyLeftAlt) || Keyboard->LiveKey(kKeyRightAlt)};
+        const int virtualKey = VirtualKeyCode(event.ScanCode);
+        FormKeyDown(virtualKey, shift);
+        // These keys type a control character of their own, as text input does not carry them.
+        if (virtualKey == kVkBack || virtualKey == kVkReturn || virtualKey == kVkEscape ||
+            virtualKey == kVkTab) {
+            FormKeyPress(static_cast<char32_t>(virtualKey));
+        }
+        break;
+    }
+    case TInputKind::KeyUp:
+        Keyboard->KeyEvent(GameKeyCode(event.ScanCode), false);
+        break;
+    case TInputKind::Text:
+        ForEachCodePoint(event.Text, [this](char32_t character) { FormKeyPress(character); });
+        break;
+    }
+}
+
+int TVNEngine::NextRandom(int n)
+{
+    if (n <= 0) {
+        return 0;
+    }
+    // Scaling the 32-bit draw keeps the sequence of a seed the same with every standard library.
+    return static_cast<int>((static_cast<uint64_t>(RandomGenerator()) * static_cast<uint64_t>(n)) >> 32);
+}
+
+void TVNEngine::ReportError(std::string_view message)
+{
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+    TraceEvent("error", {{"message", std::string(message)}});
+}
+
+void TVNEngine::TraceEvent(std::string_view event, std::initializer_list<TTraceField> fields)
+{
+    Trace.Write(TickCount, event, fields);
+}

@@ -1,0 +1,272 @@
+#include "platform/Device.h"
+
+#include "platform/Screenshot.h"
+
+#include <SDL.h>
+
+namespace
+{
+
+constexpr int kPointingHandCursor = -21;
+
+} // namespace
+
+std::optional<int> PanelToLogical(int panelCoordinate, int panelSize, int deviceSize)
+{
+    if (panelSize <= 0 || panelCoordinate < 0 || panelCoordinate > panelSize) {
+        return std::nullopt;
+    }
+    const long long scaled = static_cast<long long>(panelCoordinate) * deviceSize;
+    long long quotient = scaled / panelSize;
+    const long long twiceRemainder = 2 * (scaled % panelSize);
+    if (twiceRemainder > panelSize || (twiceRemainder == panelSize && quotient % 2 != 0)) {
+        ++quotient;
+    }
+    return static_cast<int>(quotient);
+}
+
+TDevice::TDevice(bool headless) : IsHeadless(headless) {}
+
+TDevice::~TDevice()
+{
+    DestroyCursor();
+    if (Screen != nullptr) {
+        SDL_DestroyTexture(Screen);
+    }
+    if (Renderer != nullptr) {
+        SDL_DestroyRenderer(Renderer);
+    }
+    if (Window != nullptr) {
+        SDL_DestroyWindow(Window);
+    }
+}
+
+void TDevice::SetCaption(const std::string& caption)
+{
+    Caption = caption;
+    if (Window != nullptr) {
+        SDL_SetWindowTitle(Window, Caption.c_str());
+    }
+}
+
+void TDevice::SetVSync(bool on)
+{
+    WaitForRetrace = on;
+    if (Renderer != nullptr && !IsHeadless) {
+        SDL_RenderSetVSync(Renderer, on ? 1 : 0);
+    }
+}
+
+void TDevice::SetClientSize(int width, int height)
+{
+    RequestedWidth = width;
+    RequestedHeight = height;
+    if (Window != nullptr && !FullscreenOn) {
+        SDL_SetWindowSize(Window, width, height);
+    }
+}
+
+int TDevice::ClientWidth() const
+{
+    if (Window == nullptr) {
+        return RequestedWidth;
+    }
+    int width = 0;
+    SDL_GetWindowSize(Window, &width, nullptr);
+    return width;
+}
+
+int TDevice::ClientHeight() const
+{
+    if (Window == nullptr) {
+        return RequestedHeight;
+    }
+    int height = 0;
+    SDL_GetWindowSize(Window, nullptr, &height);
+    return height;
+}
+
+void TDevice::CenterOnDesktop()
+{
+    if (Window != nullptr && !FullscreenOn) {
+        SDL_SetWindowPosition(Window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+}
+
+void TDevice::SetFullscreen(bool on)
+{
+    FullscreenOn = on;
+    if (Window != nullptr) {
+        SDL_SetWindowFullscreen(Window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        if (!on) {
+            SDL_SetWindowSize(Window, RequestedWidth, RequestedHeight);
+        }
+    }
+}
+
+bool TDevice::Initialize()
+{
+    if (Renderer != nullptr) {
+        return true;
+    }
+    Uint32 windowFlags = SDL_WINDOW_SHOWN;
+    if (FullscreenOn) {
+        windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    Window = SDL_CreateWindow(Caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RequestedWidth,
+                              RequestedHeight, windowFlags);
+    if (Window == nullptr) {
+        Error = std::string("cannot create the window: ") + SDL_GetError();
+        return false;
+    }
+    if (!IsHeadless) {
+        Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+        if (WaitForRetrace) {
+            flags |= SDL_RENDERER_PRESENTVSYNC;
+        }
+        Renderer = SDL_CreateRenderer(Window, -1, flags);
+    }
+    if (Renderer == nullptr) {
+        Renderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (Renderer == nullptr || !CreateScreenTarget()) {
+        Error = std::string("cannot create the renderer: ") + SDL_GetError();
+        if (Renderer != nullptr) {
+            SDL_DestroyRenderer(Renderer);
+            Renderer = nullptr;
+        }
+        SDL_DestroyWindow(Window);
+        Window = nullptr;
+        return false;
+    }
+    bool success = true;
+    if (OnCreate) {
+        OnCreate(*this, success);
+    }
+    return success;
+}
+
+bool TDevice::CreateScreenTarget()
+{
+    Screen = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+    if (Screen == nullptr) {
+        return false;
+    }
+    // The picture is stretched into panels of any size; smooth scaling keeps it readable.
+    SDL_SetTextureScaleMode(Screen, SDL_ScaleModeLinear);
+    return true;
+}
+
+bool TDevice::Ready() const
+{
+    return Renderer != nullptr && (SDL_GetWindowFlags(Window) & SDL_WINDOW_MINIMIZED) == 0;
+}
+
+void TDevice::Render(uint32_t clearArgb, const std::function<void()>& scene)
+{
+    if (!Ready()) {
+        return;
+    }
+    SDL_SetRenderTarget(Renderer, Screen);
+    SDL_SetRenderDrawBlendMode(Renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(Renderer, static_cast<Uint8>(clearArgb >> 16), static_cast<Uint8>(clearArgb >> 8),
+                           static_cast<Uint8>(clearArgb), 255);
+    SDL_RenderClear(Renderer);
+    if (scene) {
+        scene();
+    }
+    SDL_SetRenderTarget(Renderer, nullptr);
+    // Outside the panel the window shows black bars.
+    SDL_SetRenderDrawBlendMode(Renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
+    SDL_RenderClear(Renderer);
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(Renderer, &outputWidth, &outputHeight);
+    const int clientWidth = ClientWidth();
+    const int clientHeight = ClientHeight();
+    // Window coordinates and output pixels differ on high-density displays.
+    const double scaleX = clientWidth > 0 ? static_cast<double>(outputWidth) / clientWidth : 1.0;
+    const double scaleY = clientHeight > 0 ? static_cast<double>(outputHeight) / clientHeight : 1.0;
+    const SDL_Rect target{static_cast<int>(Panel.Left * scaleX), static_cast<int>(Panel.Top * scaleY),
+                          static_cast<int>(Panel.Width * scaleX), static_cast<int>(Panel.Height * scaleY)};
+    SDL_SetTextureBlendMode(Screen, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(Renderer, Screen, nullptr, &target);
+    SDL_RenderPresent(Renderer);
+}
+
+bool TDevice::CaptureFrame(TPixels& pixels) const
+{
+    if (Renderer == nullptr || Screen == nullptr) {
+        return false;
+    }
+    pixels = TPixels(kWidth, kHeight);
+    SDL_SetRenderTarget(Renderer, Screen);
+    const int result =
+        SDL_RenderReadPixels(Renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.Argb.data(), kWidth * 4);
+    SDL_SetRenderTarget(Renderer, nullptr);
+    if (result != 0) {
+        return false;
+    }
+    // The logical screen is opaque; the render target may leave the alpha byte undefined.
+    for (uint32_t& pixel : pixels.Argb) {
+        pixel |= 0xFF000000u;
+    }
+    return true;
+}
+
+void TDevice::TexturesLost(bool everyTexture)
+{
+    if (Renderer == nullptr) {
+        return;
+    }
+    if (everyTexture) {
+        if (Screen != nullptr) {
+            SDL_DestroyTexture(Screen);
+            Screen = nullptr;
+        }
+        CreateScreenTarget();
+    }
+    if (OnTexturesLost) {
+        OnTexturesLost();
+    }
+}
+
+void TDevice::SetSystemCursor(int shape)
+{
+    if (IsHeadless) {
+        return;
+    }
+    SDL_Cursor* cursor = SDL_CreateSystemCursor(shape == kPointingHandCursor ? SDL_SYSTEM_CURSOR_HAND
+                                                                             : SDL_SYSTEM_CURSOR_ARROW);
+    if (cursor == nullptr) {
+        return;
+    }
+    SDL_SetCursor(cursor);
+    DestroyCursor();
+    SystemCursor = cursor;
+}
+
+void TDevice::DestroyCursor()
+{
+    if (SystemCursor != nullptr) {
+        SDL_FreeCursor(SystemCursor);
+        SystemCursor = nullptr;
+    }
+}
+
+void TDevice::ShowSystemPointer(bool show)
+{
+    if (!IsHeadless) {
+        SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+    }
+}
+
+void TDevice::ConfinePointer(bool confine)
+{
+    if (Window == nullptr || IsHeadless) {
+        return;
+    }
+    const SDL_Rect area{Panel.Left, Panel.Top, Panel.Width, Panel.Height};
+    SDL_SetWindowMouseRect(Window, confine ? &area : nullptr);
+}

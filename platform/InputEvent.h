@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+enum class TMouseButton { Left, Right, Middle };
+
+// Modifier keys held when a key went down.
+struct TShiftState {
+    bool Shift = false;
+    bool Ctrl = false;
+    bool Alt = false;
+};
+
+enum class TInputKind { MouseMove, MouseDown, MouseUp, KeyDown, KeyUp, Text };
+
+// One mouse, key or text event, from the window or from an input script. Mouse positions are
+// logical screen coordinates; a coordinate the pointer has left the panel on is −1.
+struct TInputEvent {
+    TInputKind Kind = TInputKind::MouseMove;
+    int X = 0;
+    int Y = 0;
+    TMouseButton Button = TMouseButton::Left;
+    // SDL scan code of the key (layout independent, so a recorded run replays anywhere).
+    int ScanCode = 0;
+    // UTF-8 text typed (Text events).
+    std::string Text;
+};

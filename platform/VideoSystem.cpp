@@ -1,0 +1,38 @@
+#include "platform/VideoSystem.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+TVideoSystem::TVideoSystem(bool headless) : IsHeadless(headless)
+{
+    if (headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("Cannot start the video system: ") + SDL_GetError());
+    }
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
+        DesktopW = mode.w;
+        DesktopH = mode.h;
+    }
+}
+
+TVideoSystem::~TVideoSystem()
+{
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void ShowErrorBox(const std::string& title, const std::string& message)
+{
+    const bool displayExists = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!displayExists || (driver != nullptr && std::string(driver) == "dummy")) {
+        return;
+    }
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
