@@ -1,1 +1,109 @@
-int main() { return 0; }
+// Program entry: reads the developer options, creates the engine and runs the message loop.
+#include "engine/VNEngine.h"
+#include "platform/Application.h"
+#include "platform/CommandLine.h"
+#include "platform/Device.h"
+#include "platform/FrameTimer.h"
+#include "platform/InputRecorder.h"
+#include "platform/InputScript.h"
+#include "platform/VideoSystem.h"
+
+#include <cstdio>
+#include <exception>
+
+namespace
+{
+
+int Fail(const std::string& message)
+{
+    std::fprintf(stderr, "lanceheart: %s\n", message.c_str());
+    return 1;
+}
+
+// Start-up failed: the message goes to stderr, the trace and a message box, and the game ends
+// without its shut-down, so nothing half-built is saved over the player's profiles.
+int StartUpFailed(const std::string& message, bool headless)
+{
+    if (Engine) {
+        Engine->ReportError(message);
+    } else {
+        std::fprintf(stderr, "%s\n", message.c_str());
+    }
+    if (!headless) {
+        ShowErrorBox("Lanceheart", message);
+    }
+    Engine.reset();
+    return 1;
+}
+
+int RunGame(const TCommandLine& commandLine)
+{
+    TInputScript script;
+    TInputRecorder recorder;
+    TRunOptions run;
+    std::string error;
+    if (!commandLine.InputFile.empty()) {
+        if (!script.Load(commandLine.InputFile, error)) {
+            return Fail(error);
+        }
+        run.Script = &script;
+    }
+    if (!commandLine.RecordFile.empty()) {
+        if (!recorder.Open(commandLine.RecordFile, error)) {
+            return Fail(error);
+        }
+        run.Recorder = &recorder;
+    }
+    run.MaxTicks = commandLine.Ticks;
+    for (const TCommandLine::TScreenshot& shot : commandLine.Screenshots) {
+        run.Screenshots.push_back({shot.Tick, shot.Path});
+    }
+
+    TEngineOptions options;
+    options.Headless = commandLine.Headless;
+    options.Seed = commandLine.Seed;
+    options.DataDir = commandLine.DataDir;
+    options.HomeDir = commandLine.HomeDir;
+    try {
+        Engine = std::make_unique<TVNEngine>(options);
+        if (!commandLine.TraceFile.empty() && !Engine->RunTrace().OpenFile(commandLine.TraceFile, error)) {
+            Engine.reset();
+            return Fail(error);
+        }
+        Engine->StartUp();
+    } catch (const std::exception& failure) {
+        return StartUpFailed(failure.what(), commandLine.Headless);
+    }
+
+    TApplication application(*Engine->Device, *Engine->Timer);
+    const bool ran = application.Run(*Engine, run, error);
+    int exitCode = 0;
+    try {
+        Engine->ShutDown();
+    } catch (const std::exception& failure) {
+        Engine->ReportError(failure.what());
+        exitCode = 1;
+    }
+    Engine.reset();
+    if (!ran) {
+        return Fail(error);
+    }
+    return exitCode;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    TCommandLine commandLine;
+    std::string error;
+    if (!commandLine.Parse(std::vector<std::string>(argv + 1, argv + argc), error)) {
+        std::fprintf(stderr, "lanceheart: %s\n%s", error.c_str(), CommandLineUsage());
+        return 2;
+    }
+    if (commandLine.Help) {
+        std::fputs(CommandLineUsage(), stdout);
+        return 0;
+    }
+    return RunGame(commandLine);
+}

@@ -160,7 +160,7 @@ void TVNEngine::StartUp()
     ImagesArchivePath = DataFolder + "/data/images.vndb";
     ImagesArchive = std::make_unique<TArchive>();
     if (!ImagesArchive->Open(ImagesArchivePath)) {
-        throw std::runtime_error(ImagesArchive->LastError());
+        throw std::runtime_error("Cannot open the game's pictures: " + ImagesArchive->LastError());
     }
 
     // 11, 12. Sound engine and its samples: created here once the sound unit exists.
@@ -486,6 +486,16 @@ void TVNEngine::FormKeyPress(char32_t /*character*/)
 }
 
 void TVNEngine::HandleInput(const TInputEvent& event)
+{
+    // Input is handled between ticks; a failure in a handler ends only that event.
+    try {
+        RouteInput(event);
+    } catch (const std::exception& error) {
+        ReportError(error.what());
+    }
+}
+
+void TVNEngine::RouteInput(const TInputEvent& event)
 {
     switch (event.Kind) {
     case TInputKind::MouseMove:

@@ -145,6 +145,7 @@ public:
 
 private:
     std::string BuildGameFolder() const;
+    void RouteInput(const TInputEvent& event);
     void DrawOverlay();
     int LoadFont(const std::string& prefix);
     void LoadPreloadedImages();
