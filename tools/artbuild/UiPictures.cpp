@@ -3,4 +3,7 @@
 void RegisterUiPictures(TPictureRegistry& registry)
 {
     RegisterEnginePictures(registry);
+    RegisterParticlePictures(registry);
+    RegisterScreenPictures(registry);
+    RegisterTutorialPictures(registry);
 }

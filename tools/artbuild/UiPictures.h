@@ -6,6 +6,7 @@
 void RegisterEnginePictures(TPictureRegistry& registry);
 void RegisterParticlePictures(TPictureRegistry& registry);
 void RegisterScreenPictures(TPictureRegistry& registry);
+void RegisterTutorialPictures(TPictureRegistry& registry);
 void RegisterMapPictures(TPictureRegistry& registry);
 void RegisterTrophyPictures(TPictureRegistry& registry);
 void RegisterHudPictures(TPictureRegistry& registry);
