@@ -9,6 +9,7 @@
 #include "platform/ImageStore.h"
 #include "platform/Keyboard.h"
 #include "platform/Paths.h"
+#include "platform/SpriteEngine.h"
 #include "platform/VideoSystem.h"
 
 #include <algorithm>
@@ -94,6 +95,7 @@ TVNEngine::~TVNEngine()
 {
     // Pictures and fonts hold textures of the device's renderer, and the device needs the video
     // system: free them strictly before what they depend on.
+    SpriteEngine.reset();
     Fonts.reset();
     Images.reset();
     Canvas.reset();
@@ -198,7 +200,11 @@ void TVNEngine::StartUp()
     Timer->SetEnabled(true);
 
     // 19. Camera: created here once the camera unit exists.
-    // 20. Sprite engine: created here once the sprite engine exists.
+    // 20. Sprite engine over the image store, seeing the whole logical screen.
+    SpriteEngine = std::make_unique<TSpriteEngine>(Canvas.get(), Images.get());
+    SpriteEngine->VisibleWidth = Device->Width();
+    SpriteEngine->VisibleHeight = Device->Height();
+    SpriteEngine->OnError = [this](const std::string& message) { ReportError(message); };
     // 21. Physics world: created here once the physics unit exists.
     // 22. GUI manager: created here once the GUI unit exists.
     // 23. The game's own cursor (and hiding the system pointer): here once the cursor unit exists.
@@ -225,7 +231,8 @@ void TVNEngine::ShutDown()
         Device->SetClientSize(Device->Width(), Device->Height());
     }
     // 6. Sound engine: freed here once it exists.
-    // 7. Services, in this order.
+    // 7. Services, in this order; the scene graph goes first, as its sprites use them all.
+    SpriteEngine.reset();
     Fonts.reset();
     Images.reset();
     ImagesArchive.reset();
@@ -267,12 +274,15 @@ void TVNEngine::OnTimer()
 
 void TVNEngine::RenderFrame()
 {
-    // 1. Draw the sprite engine (once it exists).
+    // 1.
+    SpriteEngine->Draw();
     // 2. In the background nothing moves, except a scene transition already running.
     if (!Device->Active() && !SceneChanging) {
         return;
     }
-    // 3, 4. Move the sprites and free the dead ones (once the sprite engine exists).
+    // 3, 4.
+    SpriteEngine->Move(1.0f);
+    SpriteEngine->Dead();
     // 5, 6. Sound engine and cursor ticks (once they exist).
     // 7.
     CommandTick();
@@ -312,7 +322,7 @@ void TVNEngine::DrawOverlay()
         {140, "Items: 0"},
         {155, "FadeInterval: 0"},
         {185, "[SPRITE ENGINE]"},
-        {200, "Sprites: 0"},
+        {200, "Sprites: " + std::to_string(SpriteEngine->Count())},
         {230, "[PHYSICS ENGINE]"},
         {245, "Bodies: 0"},
         {260, "Joints: 0"},
@@ -451,7 +461,7 @@ void TVNEngine::MouseMove(int x, int y)
     if (y >= 0 && y <= Device->Height()) {
         MouseY = y;
     }
-    // The sprite engine's mouse-move pass runs here once the sprite engine exists.
+    SpriteEngine->MouseMovePass(MouseX, MouseY);
 }
 
 void TVNEngine::MouseDown(TMouseButton button)
@@ -459,8 +469,9 @@ void TVNEngine::MouseDown(TMouseButton button)
     if (SceneChanging || button != TMouseButton::Left) {
         return;
     }
-    // The cursor's pressed state, the sprite engine's mouse-down pass, the hero's click and the
-    // catapult's press run here once their units exist.
+    // The cursor's pressed state: set here once the cursor exists.
+    SpriteEngine->MouseDownPass(MouseX, MouseY);
+    // The hero's click and the catapult's press: called here once their units exist.
 }
 
 void TVNEngine::MouseUp(TMouseButton button)
@@ -468,8 +479,9 @@ void TVNEngine::MouseUp(TMouseButton button)
     if (SceneChanging || button != TMouseButton::Left) {
         return;
     }
-    // The cursor's pressed state, the sprite engine's mouse-up pass and the catapult's release
-    // run here once their units exist.
+    // The cursor's pressed state: cleared here once the cursor exists.
+    SpriteEngine->MouseUpPass(MouseX, MouseY);
+    // The catapult's release: called here once its unit exists.
 }
 
 void TVNEngine::FormKeyDown(int virtualKey, TShiftState /*shift*/)

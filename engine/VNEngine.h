@@ -18,6 +18,7 @@ class TFontStore;
 class TFrameTimer;
 class TImageStore;
 class TKeyboard;
+class TSpriteEngine;
 class TVideoSystem;
 
 // How this run of the game was started. With everything left at its default the game behaves
@@ -54,6 +55,8 @@ public:
     bool CommandDone = true;
     int CommandStep = 100;
     int TrophyIndex = 0;
+
+    std::unique_ptr<TSpriteEngine> SpriteEngine;
 
     // Configuration (the configuration file's defaults until it is read).
     std::string Title = "Game";
