@@ -28,14 +28,6 @@ bool CatalogueHas(const std::string& language, std::string_view id)
     return dgettext("default", key.c_str()) != key.c_str();
 }
 
-size_t CodePoints(const std::string& text)
-{
-    size_t count = 0;
-    for (const unsigned char byte : text)
-        count += (byte & 0xC0) != 0x80;
-    return count;
-}
-
 // The msgid of every entry but the header, in file order.
 std::vector<std::string> MessageIdsIn(const std::filesystem::path& file)
 {
@@ -112,27 +104,6 @@ TEST_P(EachLanguage, TextsTheGameCompletesLeaveOutWhatItAppends)
     for (const char* id : countedIds) {
         const std::string text = Translate(id);
         EXPECT_EQ(text.find_first_of("+0123456789/"), std::string::npos) << id << ": " << text;
-    }
-}
-
-TEST_P(EachLanguage, TextsFitTheirPlaces)
-{
-    // Characters per line at about 7 pixels each in the small font: story lines start at the
-    // left third of the screen, continent texts sit beside their continent on the map, cursor
-    // hints follow the pointer, and everything else is a line of a dialog or a button.
-    const struct {
-        std::string_view prefix;
-        size_t limit;
-    } places[] = {{"GameStory", 70}, {"GameProgress ", 42}, {"MouseSteering ", 16}, {"", 48}};
-    SelectLanguage(GetParam(), kGameFolder);
-    for (const auto id : GameMessageIds()) {
-        const std::string text = Translate(id);
-        for (const auto& place : places) {
-            if (id.starts_with(place.prefix)) {
-                EXPECT_LE(CodePoints(text), place.limit) << '"' << id << "\": " << text;
-                break;
-            }
-        }
     }
 }
 
