@@ -24,9 +24,10 @@ std::string UsableLanguage(std::string_view configured, const std::filesystem::p
         const std::string code(configured);
         if (HasCatalogue(localeFolder, code))
             return code;
-        const std::string base = code.substr(0, code.find('_'));
-        if (!base.empty() && HasCatalogue(localeFolder, base))
-            return base;
+        // A regional code ("pt_BR") reads its base language's catalogue ("pt").
+        const size_t region = code.find('_');
+        if (region != std::string::npos && region > 0 && HasCatalogue(localeFolder, code.substr(0, region)))
+            return code.substr(0, region);
     }
     return std::string(kFallbackLanguage);
 }
