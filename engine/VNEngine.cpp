@@ -1,5 +1,6 @@
 #include "engine/VNEngine.h"
 
+#include "engine/VNLanguage.h"
 #include "engine/VNUtils.h"
 #include "platform/Archive.h"
 #include "platform/Canvas.h"
@@ -11,6 +12,7 @@
 #include "platform/Paths.h"
 #include "platform/SpriteEngine.h"
 #include "platform/VideoSystem.h"
+#include "sound/VNSoundEngine.h"
 
 #include <algorithm>
 #include <cctype>
@@ -96,6 +98,7 @@ TVNEngine::~TVNEngine()
     // Pictures and fonts hold textures of the device's renderer, and the device needs the video
     // system: free them strictly before what they depend on.
     SpriteEngine.reset();
+    SoundEngine.reset();
     Fonts.reset();
     Images.reset();
     Canvas.reset();
@@ -146,7 +149,8 @@ void TVNEngine::StartUp()
     // 6.
     FontCharset = Charset;
 
-    // 7. Message-catalogue language: selected here once the texts unit exists.
+    // 7. Message-catalogue language (the window has no texts of its own to translate).
+    Language = SelectLanguage(Language, DataFolder);
 
     // 8. Device and canvas; linear filtering on.
     Device = std::make_unique<TDevice>(Options.Headless);
@@ -165,7 +169,15 @@ void TVNEngine::StartUp()
         throw std::runtime_error("Cannot open the game's pictures: " + ImagesArchive->LastError());
     }
 
-    // 11, 12. Sound engine and its samples: created here once the sound unit exists.
+    // 11. Sound engine; without an audio device it stays silent and the game goes on.
+    SoundEngine = std::make_unique<TVNSoundEngine>();
+    SoundEngine->SetFxVolume(DefSoundVol);
+    SoundEngine->SetMusicVolume(DefMusicVol);
+    SoundEngine->FadeInterval = 2;
+
+    // 12. Every effect, then every music track (each archive is open only while it loads).
+    SoundEngine->LoadEffects(DataFolder + "/data/fx.vndb");
+    SoundEngine->LoadMusic(DataFolder + "/data/music.vndb");
 
     // 13. Window caption and size; the panel fills it until the display mode is applied.
     Device->SetCaption(Title);
@@ -230,7 +242,11 @@ void TVNEngine::ShutDown()
         Device->SetFullscreen(false);
         Device->SetClientSize(Device->Width(), Device->Height());
     }
-    // 6. Sound engine: freed here once it exists.
+    // 6.
+    if (SoundEngine) {
+        SoundEngine->StopAll();
+    }
+    SoundEngine.reset();
     // 7. Services, in this order; the scene graph goes first, as its sprites use them all.
     SpriteEngine.reset();
     Fonts.reset();
@@ -277,13 +293,20 @@ void TVNEngine::RenderFrame()
     // 1.
     SpriteEngine->Draw();
     // 2. In the background nothing moves, except a scene transition already running.
-    if (!Device->Active() && !SceneChanging) {
-        return;
+    if (Device->Active()) {
+        SoundEngine->ResumeAll();
+    } else {
+        SoundEngine->PauseAll();
+        if (!SceneChanging) {
+            return;
+        }
     }
     // 3, 4.
     SpriteEngine->Move(1.0f);
     SpriteEngine->Dead();
-    // 5, 6. Sound engine and cursor ticks (once they exist).
+    // 5.
+    SoundEngine->Update();
+    // 6. The cursor's tick runs here once the cursor exists.
     // 7.
     CommandTick();
     // 8. Physics step unless paused (once the world exists).
@@ -317,10 +340,10 @@ void TVNEngine::DrawOverlay()
         {50, fps},
         {65, resolution},
         {95, "[SOUND SYSTEM]"},
-        {110, "Music Volume: 0"},
-        {125, "Fx Volume: 0"},
-        {140, "Items: 0"},
-        {155, "FadeInterval: 0"},
+        {110, "Music Volume: " + std::to_string(SoundEngine->MusicVolume)},
+        {125, "Fx Volume: " + std::to_string(SoundEngine->FxVolume)},
+        {140, "Items: " + std::to_string(SoundEngine->SoundCount())},
+        {155, "FadeInterval: " + std::to_string(SoundEngine->FadeInterval)},
         {185, "[SPRITE ENGINE]"},
         {200, "Sprites: " + std::to_string(SpriteEngine->Count())},
         {230, "[PHYSICS ENGINE]"},

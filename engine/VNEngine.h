@@ -19,6 +19,7 @@ class TFrameTimer;
 class TImageStore;
 class TKeyboard;
 class TSpriteEngine;
+class TVNSoundEngine;
 class TVideoSystem;
 
 // How this run of the game was started. With everything left at its default the game behaves
@@ -57,6 +58,7 @@ public:
     int TrophyIndex = 0;
 
     std::unique_ptr<TSpriteEngine> SpriteEngine;
+    std::unique_ptr<TVNSoundEngine> SoundEngine;
 
     // Configuration (the configuration file's defaults until it is read).
     std::string Title = "Game";

@@ -1,0 +1,104 @@
+#include "tests/support/HeadlessGame.h"
+
+#include "platform/Application.h"
+#include "platform/Device.h"
+#include "platform/FrameTimer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+
+THeadlessGame::THeadlessGame(const TSetup& setup)
+{
+    if (Engine != nullptr) {
+        Failure = "another game is still running";
+        ADD_FAILURE() << Failure;
+        return;
+    }
+    TEngineOptions options;
+    options.Headless = true;
+    options.Seed = setup.Seed;
+    options.DataDir = setup.DataDir;
+    options.HomeDir = setup.HomeDir;
+    try {
+        Engine = std::make_unique<TVNEngine>(options);
+        Engine->StartUp();
+        App = std::make_unique<TApplication>(*Engine->Device, *Engine->Timer);
+    } catch (const std::exception& error) {
+        Failure = error.what();
+        ADD_FAILURE() << "start-up failed: " << Failure;
+        Engine.reset();
+    }
+}
+
+THeadlessGame::~THeadlessGame()
+{
+    if (Engine == nullptr) {
+        return;
+    }
+    if (App != nullptr) {
+        Engine->ShutDown();
+    }
+    App.reset();
+    Engine.reset();
+}
+
+void THeadlessGame::Script(const std::string& lines)
+{
+    std::string error;
+    EXPECT_TRUE(Input.Parse(lines, error)) << error;
+}
+
+void THeadlessGame::Click(int tick, int x, int y)
+{
+    Script(std::to_string(tick) + " move " + std::to_string(x) + " " + std::to_string(y) + "\n" +
+           std::to_string(tick) + " down\n" + std::to_string(tick + 1) + " up\n");
+}
+
+void THeadlessGame::Run(int ticks)
+{
+    ASSERT_TRUE(Started()) << StartUpError();
+    TRunOptions run;
+    run.MaxTicks = Engine->Tick() + ticks;
+    run.Script = &Input;
+    std::string error;
+    EXPECT_TRUE(App->Run(*Engine, run, error)) << error;
+}
+
+TPixels THeadlessGame::Screenshot() const
+{
+    TPixels frame;
+    EXPECT_TRUE(Started() && Engine->Device->CaptureFrame(frame));
+    return frame;
+}
+
+const std::vector<std::string>& THeadlessGame::Trace() const
+{
+    return Engine->RunTrace().Lines();
+}
+
+std::vector<std::string> THeadlessGame::TraceOf(std::string_view event) const
+{
+    const std::string marker = "\"event\":\"" + std::string(event) + "\"";
+    std::vector<std::string> lines;
+    for (const std::string& line : Trace()) {
+        if (line.find(marker) != std::string::npos) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+std::vector<int> THeadlessGame::Commands() const
+{
+    const std::string key = "\"command\":";
+    std::vector<int> commands;
+    for (const std::string& line : TraceOf("command")) {
+        const size_t at = line.find(key);
+        if (at != std::string::npos) {
+            commands.push_back(std::atoi(line.c_str() + at + key.size()));
+        }
+    }
+    return commands;
+}
