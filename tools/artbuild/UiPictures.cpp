@@ -6,4 +6,7 @@ void RegisterUiPictures(TPictureRegistry& registry)
     RegisterParticlePictures(registry);
     RegisterScreenPictures(registry);
     RegisterTutorialPictures(registry);
+    RegisterMapPictures(registry);
+    RegisterTrophyPictures(registry);
+    RegisterHudPictures(registry);
 }
