@@ -2,8 +2,7 @@
 
 #include "platform/Archive.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <stdexcept>
 
 namespace
 {
@@ -16,14 +15,19 @@ const std::string kCharset = "EastEurope";
 
 TGameFonts::TGameFonts()
 {
-    Target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    Renderer = SDL_CreateSoftwareRenderer(Target);
-    if (Renderer == nullptr) {
-        Problem = SDL_GetError();
+    try {
+        Video = std::make_unique<TVideoSystem>(true);
+    } catch (const std::runtime_error& error) {
+        Problem = error.what();
         return;
     }
-    Images = std::make_unique<TImageStore>(Renderer);
-    Canvas = std::make_unique<TCanvas>(Renderer);
+    Device = std::make_unique<TDevice>(true);
+    if (!Device->Initialize()) {
+        Problem = Device->LastError();
+        return;
+    }
+    Images = std::make_unique<TImageStore>(Device->RendererHandle());
+    Canvas = std::make_unique<TCanvas>(Device->RendererHandle());
     Store = std::make_unique<TFontStore>(*Images, *Canvas);
     BigFont = LoadFont("GUI_Big_" + kCharset);
     SmallFont = LoadFont("GUI_Small_" + kCharset);
@@ -34,9 +38,7 @@ TGameFonts::~TGameFonts()
     Store.reset();
     Canvas.reset();
     Images.reset();
-    if (Renderer != nullptr)
-        SDL_DestroyRenderer(Renderer);
-    SDL_FreeSurface(Target);
+    Device.reset();
 }
 
 int TGameFonts::LoadFont(const std::string& name)
@@ -55,27 +57,10 @@ int TGameFonts::LoadFont(const std::string& name)
     return font;
 }
 
-void TGameFonts::Clear()
+TPixels TGameFonts::DrawLabel(int font, std::string_view text, float x, float y)
 {
-    SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
-    SDL_RenderClear(Renderer);
-}
-
-void TGameFonts::DrawLabel(int font, std::string_view text, float x, float y)
-{
-    Store->TextOut(font, text, x, y, 1.0f, {0xFFFFF5E6, 0xFFB9AFA0});
-}
-
-std::vector<uint32_t> TGameFonts::Pixels() const
-{
-    SDL_RenderFlush(Renderer);
-    std::vector<uint32_t> pixels(static_cast<size_t>(kWidth) * kHeight);
-    SDL_RenderReadPixels(Renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWidth * 4);
-    return pixels;
-}
-
-bool TGameFonts::SavePng(const std::string& path) const
-{
-    SDL_RenderFlush(Renderer);
-    return IMG_SavePNG(Target, path.c_str()) == 0;
+    Device->Render(0xFF000000, [&] { Store->TextOut(font, text, x, y, 1.0f, {0xFFFFF5E6, 0xFFB9AFA0}); });
+    TPixels frame;
+    Device->CaptureFrame(frame);
+    return frame;
 }

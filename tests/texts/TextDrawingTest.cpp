@@ -67,14 +67,10 @@ TEST_F(TextDrawing, EveryLetterOfTheTextsHasItsOwnGlyph)
     used.erase(U' ');
     used.erase(U'?');
     for (const int font : {Fonts.Big(), Fonts.Small()}) {
-        Fonts.Clear();
-        Fonts.DrawLabel(font, "?", 10, 10);
-        const auto questionMark = Fonts.Pixels();
-        for (const char32_t code : used) {
-            Fonts.Clear();
-            Fonts.DrawLabel(font, Encode(code), 10, 10);
-            EXPECT_NE(Fonts.Pixels(), questionMark) << "U+" << std::hex << static_cast<uint32_t>(code);
-        }
+        const auto questionMark = Fonts.DrawLabel(font, "?", 10, 10).Argb;
+        for (const char32_t code : used)
+            EXPECT_NE(Fonts.DrawLabel(font, Encode(code), 10, 10).Argb, questionMark)
+                << "U+" << std::hex << static_cast<uint32_t>(code);
     }
 }
 
@@ -139,19 +135,18 @@ TEST_F(TextDrawing, TextsFitTheirPlaces)
                                             [&](const auto& p) { return Matches(p.ids, id); });
             const std::string text = Translate(id);
             const int font = place->font == Big ? Fonts.Big() : Fonts.Small();
-            EXPECT_LE(Fonts.Fonts().TextWidth(font, text), place->width)
-                << language << " \"" << id << "\": " << text;
+            EXPECT_LE(Fonts.Width(font, text), place->width) << language << " \"" << id << "\": " << text;
         }
     }
 }
 
 // Left and right edges of what is drawn, -1 when nothing is.
-std::pair<int, int> DrawnColumns(const std::vector<uint32_t>& pixels)
+std::pair<int, int> DrawnColumns(const TPixels& frame)
 {
-    int left = TGameFonts::kWidth, right = -1;
-    for (int y = 0; y < TGameFonts::kHeight; ++y) {
-        for (int x = 0; x < TGameFonts::kWidth; ++x) {
-            if ((pixels[y * TGameFonts::kWidth + x] & 0x00FFFFFF) != 0) {
+    int left = frame.Width, right = -1;
+    for (int y = 0; y < frame.Height; ++y) {
+        for (int x = 0; x < frame.Width; ++x) {
+            if ((frame.At(x, y) & 0x00FFFFFF) != 0) {
                 left = std::min(left, x);
                 right = std::max(right, x);
             }
@@ -163,26 +158,25 @@ std::pair<int, int> DrawnColumns(const std::vector<uint32_t>& pixels)
 TEST_F(TextDrawing, BigLabelShowsEachLanguage)
 {
     // The story title centred on the screen, saved beside the build for a look by eye.
-    std::vector<uint32_t> shots[2];
-    int shot = 0;
+    std::vector<TPixels> shots;
     for (const char* language : {"en", "pl"}) {
         SCOPED_TRACE(language);
         SelectLanguage(language, kGameFolder);
         const std::string title = Translate("GameStory Title");
-        const float width = Fonts.Fonts().TextWidth(Fonts.Big(), title);
-        Fonts.Clear();
-        Fonts.DrawLabel(Fonts.Big(), title, 400 - width / 2, 300);
-        std::filesystem::create_directories(kGameFolder / "screenshots");
-        EXPECT_TRUE(Fonts.SavePng(
-            (kGameFolder / "screenshots" / ("texts_big_label_" + std::string(language) + ".png")).string()));
+        const float width = Fonts.Width(Fonts.Big(), title);
+        shots.push_back(Fonts.DrawLabel(Fonts.Big(), title, 400 - width / 2, 300));
 
-        shots[shot] = Fonts.Pixels();
-        const auto [left, right] = DrawnColumns(shots[shot++]);
+        std::filesystem::create_directories(kGameFolder / "screenshots");
+        const auto file = kGameFolder / "screenshots" / ("texts_big_label_" + std::string(language) + ".png");
+        std::string error;
+        EXPECT_TRUE(SavePng(shots.back(), file.string(), error)) << error;
+
+        const auto [left, right] = DrawnColumns(shots.back());
         // The rim reaches a few pixels past the glyphs' advances.
         EXPECT_NEAR(left, 400 - width / 2, 4);
         EXPECT_NEAR(right, 400 + width / 2, 4);
     }
-    EXPECT_NE(shots[0], shots[1]);
+    EXPECT_NE(shots[0].Argb, shots[1].Argb);
 }
 
 } // namespace
