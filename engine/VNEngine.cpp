@@ -84,6 +84,8 @@ void ForEachCodePoint(const std::string& text, const std::function<void(char32_t
 
 TVNEngine::TVNEngine(TEngineOptions options) : Options(std::move(options))
 {
+    MouseX = 0;
+    MouseY = 0;
     Video = std::make_unique<TVideoSystem>(Options.Headless);
     DesktopWidth = Video->DesktopWidth();
     DesktopHeight = Video->DesktopHeight();

@@ -38,10 +38,12 @@ bool TFrameTimer::WaitForFrame()
     }
     double now = Clock->NowMs();
     if (!Started) {
+        // The first frame after a start or a reset comes at once and opens the counting window.
         Started = true;
-        LastFrame = now - Interval();
+        LastFrame = now;
         CountStart = now;
         Counted = 0;
+        return true;
     }
     for (double early = LastFrame + Interval() - now; early > 0; early = LastFrame + Interval() - now) {
         Clock->SleepMs(early);
