@@ -15,7 +15,15 @@ inline constexpr size_t kLzhMaxOutput = size_t{256} << 20;
 // input gives the header alone.
 std::vector<uint8_t> LZHCompress(std::span<const uint8_t> source);
 
-// Decodes exactly the length the header states; input that ends early reads as zero bits.
-// Throws ECorruptFile ("Compressed file is corrupt") for inconsistent code tables, tables
-// that overrun their alphabets, a missing header or a length above `maxOutput`.
-std::vector<uint8_t> LZHDecompress(std::span<const uint8_t> source, size_t maxOutput = kLzhMaxOutput);
+// What a stream that runs out before the stated length has been decoded means. Every encoder
+// writes its last bits out, so a stored file that runs short has been cut off.
+enum class TLzhShortInput {
+    ReadAsZeroBits, // the bit reader supplies zero bits after the input and decoding goes on
+    Corrupt,        // as above, but a stream that needed those bits is corrupt
+};
+
+// Decodes exactly the length the header states. Throws ECorruptFile ("Compressed file is
+// corrupt") for inconsistent code tables, tables that overrun their alphabets, a missing
+// header, a length above `maxOutput`, or (when asked) input that ran short.
+std::vector<uint8_t> LZHDecompress(std::span<const uint8_t> source, size_t maxOutput = kLzhMaxOutput,
+                                   TLzhShortInput shortInput = TLzhShortInput::ReadAsZeroBits);

@@ -42,11 +42,19 @@ public:
             return;
         }
         while (Count <= 56) {
-            const uint64_t byte = Next < End ? *Next++ : 0;
+            uint64_t byte = 0;
+            if (Next < End) {
+                byte = *Next++;
+            } else {
+                ++ZeroBytesSupplied;
+            }
             Window |= byte << (56 - Count);
             Count += 8;
         }
     }
+
+    // True once a bit from beyond the input has been consumed.
+    bool RanShort() const { return static_cast<uint64_t>(Count) < ZeroBytesSupplied * 8; }
 
     uint32_t Peek16() const { return static_cast<uint32_t>(Window >> 48); }
 
@@ -74,6 +82,7 @@ private:
     const uint8_t* End;
     uint64_t Window = 0;
     int Count = 0;
+    uint64_t ZeroBytesSupplied = 0;
 };
 
 class TLzhDecoder final
@@ -108,6 +117,8 @@ public:
         }
         return out;
     }
+
+    bool RanShort() const { return Bits.RanShort(); }
 
 private:
     static constexpr size_t kInitialOutput = size_t{64} << 10;
@@ -248,7 +259,8 @@ private:
 
 } // namespace
 
-std::vector<uint8_t> LZHDecompress(std::span<const uint8_t> source, size_t maxOutput)
+std::vector<uint8_t> LZHDecompress(std::span<const uint8_t> source, size_t maxOutput,
+                                   TLzhShortInput shortInput)
 {
     if (source.size() < kHeaderSize) {
         ThrowCorrupt();
@@ -263,5 +275,9 @@ std::vector<uint8_t> LZHDecompress(std::span<const uint8_t> source, size_t maxOu
         ThrowCorrupt();
     }
     TLzhDecoder decoder(source.data() + kHeaderSize, source.data() + source.size());
-    return decoder.Decode(static_cast<size_t>(length));
+    std::vector<uint8_t> out = decoder.Decode(static_cast<size_t>(length));
+    if (shortInput == TLzhShortInput::Corrupt && decoder.RanShort()) {
+        ThrowCorrupt();
+    }
+    return out;
 }

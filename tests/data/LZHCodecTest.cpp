@@ -61,7 +61,8 @@ TEST_P(LZHRoundTrip, DecompressesToTheBytesCompressed)
 {
     const std::vector<uint8_t> input = GetParam().Make();
     const std::vector<uint8_t> packed = LZHCompress(input);
-    EXPECT_EQ(LZHDecompress(packed), input);
+    // Nothing past the stream is needed: a stream cut short can be told from a whole one.
+    EXPECT_EQ(LZHDecompress(packed, kLzhMaxOutput, TLzhShortInput::Corrupt), input);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, LZHRoundTrip, testing::ValuesIn(kCodecInputs), CaseName);
@@ -106,6 +107,17 @@ TEST(LZHCodec, MissingInputReadsAsZeroBitsAcrossWrappedBlocks)
 {
     const std::vector<uint8_t> stream = {0x70, 0x11, 0x01, 0x00};
     EXPECT_EQ(LZHDecompress(stream), std::vector<uint8_t>(70000, 0));
+    EXPECT_THROW(LZHDecompress(stream, kLzhMaxOutput, TLzhShortInput::Corrupt), ECorruptFile);
+}
+
+TEST(LZHCodec, StreamCutShortIsCorruptWhenAskedTo)
+{
+    const std::vector<uint8_t> input = LevelLikeIni(20000);
+    const std::vector<uint8_t> packed = LZHCompress(input);
+    for (size_t cut = 4; cut < packed.size(); cut += 101) {
+        const std::vector<uint8_t> shortStream(packed.begin(), packed.begin() + cut);
+        EXPECT_THROW(LZHDecompress(shortStream, kLzhMaxOutput, TLzhShortInput::Corrupt), ECorruptFile) << cut;
+    }
 }
 
 TEST(LZHCodec, HistoryBeforeTheFirstByteReadsAsSpaces)

@@ -166,7 +166,8 @@ TEST(LZHInterop, WeDecodeJlhaStreams)
             static_cast<uint8_t>(expected.size()), static_cast<uint8_t>(expected.size() >> 8),
             static_cast<uint8_t>(expected.size() >> 16), static_cast<uint8_t>(expected.size() >> 24)};
         stream.insert(stream.end(), member.Data.begin(), member.Data.end());
-        EXPECT_EQ(LZHDecompress(stream), expected) << member.Name;
+        // jlha's streams end where ours do: nothing is read past them.
+        EXPECT_EQ(LZHDecompress(stream, kLzhMaxOutput, TLzhShortInput::Corrupt), expected) << member.Name;
         ++decoded;
     }
     EXPECT_GE(decoded, 10);
