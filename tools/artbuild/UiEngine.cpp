@@ -134,7 +134,6 @@ void DrawDrape(cairo_t* cr, bool right)
         cairo_translate(cr, kDrapeWidth, 0);
         cairo_scale(cr, -1, 1);
     }
-    TRandom random("drape");
     // Folds: light and shadow bands across the cloth, a little wider toward the middle.
     cairo_rectangle(cr, 0, 0, kDrapeWidth - 8, kScreenHeight);
     cairo_pattern_t* folds = cairo_pattern_create_linear(0, 0, kDrapeWidth - 8, 0);
@@ -198,7 +197,6 @@ void DrawDrape(cairo_t* cr, bool right)
     for (double x = kDrapeWidth - 30; x > 0; x -= 60) {
         GoldStud(cr, x, 64, 5);
     }
-    (void)random;
 }
 
 void DrawCurtainCentre(cairo_t* cr)
@@ -262,10 +260,11 @@ void DrawCurtainCentre(cairo_t* cr)
         FillShaded(cr, Palette::kWoodLight, Palette::kWood, 2.5);
         PolygonPath(cr, {{98, -14}, {160, 0}, {98, 14}});
         FillShaded(cr, Palette::kSteelLight, Palette::kSteel, 2.5);
-        cairo_move_to(cr, -150, 0);
-        cairo_curve_to(cr, -170, -30, -130, -40, -110, -10);
+        cairo_move_to(cr, 60, -6);
+        cairo_curve_to(cr, 40, -40, 10, -20, -10, -44);
+        cairo_line_to(cr, 0, -6);
         cairo_close_path(cr);
-        FillShaded(cr, Palette::kWhite, Palette::kCloudShade, 2);
+        FillShaded(cr, Palette::kRed.Lighter(0.2), Palette::kVelvet, 2);
         RoundedRectPath(cr, 70, -12, 16, 24, 4);
         FillShaded(cr, Palette::kGold, Palette::kGoldDark, 2);
     }
@@ -397,7 +396,6 @@ void DrawEdit(cairo_t* cr)
     TRandom random("GUI_edit");
     WoodPlate(cr, {2, 2, w - 4, h - 4}, 12, TWoodTone::Light, random);
     InsetField(cr, {9, 8, w - 18, h - 16}, 8);
-    GoldStud(cr, 6, h / 2, 0.1);
 }
 
 void DrawListArrow(cairo_t* cr)

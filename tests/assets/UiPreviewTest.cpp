@@ -1,0 +1,330 @@
+// Puts the interface pictures together the way the game places them and checks that they
+// fit: the world map and its overlays line up, the HUD leaves slots where the numbers go,
+// and the GUI pieces carry text in both fonts. Each scene is also saved under
+// <build>/previews/ for a person to look at.
+
+#include "platform/Archive.h"
+#include "platform/Canvas.h"
+#include "platform/Device.h"
+#include "platform/FontStore.h"
+#include "platform/ImageStore.h"
+#include "platform/Screenshot.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+const std::string kImagesArchive = std::string(LH_BUILD_DIR) + "/data/images.vndb";
+const std::string kPreviewFolder = std::string(LH_BUILD_DIR) + "/previews";
+
+constexpr TColorPair kTextColors{0xFFFFF5E6, 0xFFB9AFA0};
+constexpr TColorPair kLabelColors{0xFFEBE1D2, 0xFFA59B8C};
+
+struct TPlace {
+    double X;
+    double Y;
+};
+
+// Where the progress scene draws each continent highlight (centred).
+const std::map<std::string, TPlace> kContinents = {
+    {"europe.progress", {450, 167}},       {"northamerica.progress", {197, 192}},
+    {"southamerica.progress", {263, 351}}, {"antarctica.progress", {396, 469}},
+    {"africa.progress", {441, 295}},       {"asia.progress", {620, 214}},
+    {"australia.progress", {718, 354}},
+};
+
+// The stops of both routes across the map.
+const TPlace kDots[85] = {
+    {392, 211}, {431, 193}, {473, 181}, {437, 164}, {390, 168}, {321, 184}, {256, 194}, {219, 186},
+    {188, 192}, {162, 213}, {174, 243}, {197, 273}, {241, 288}, {268, 310}, {281, 348}, {274, 382},
+    {248, 416}, {246, 448}, {262, 472}, {312, 484}, {356, 482}, {398, 475}, {434, 463}, {452, 422},
+    {453, 374}, {450, 337}, {450, 305}, {463, 277}, {487, 266}, {536, 277}, {573, 261}, {590, 229},
+    {614, 210}, {647, 216}, {669, 237}, {702, 275}, {722, 332}, {692, 341}, {672, 365}, {703, 370},
+    {730, 375}, {730, 399}, {722, 382}, {732, 362}, {711, 352}, {703, 332}, {717, 312}, {721, 263},
+    {717, 215}, {699, 194}, {664, 189}, {639, 217}, {593, 247}, {545, 266}, {496, 278}, {452, 252},
+    {424, 278}, {443, 317}, {451, 374}, {461, 423}, {435, 463}, {390, 479}, {341, 485}, {290, 484},
+    {246, 463}, {221, 434}, {245, 387}, {280, 367}, {301, 335}, {285, 304}, {256, 282}, {214, 260},
+    {169, 245}, {143, 207}, {163, 176}, {202, 180}, {253, 193}, {327, 185}, {405, 190}, {431, 155},
+    {474, 153}, {500, 169}, {485, 191}, {434, 205}, {392, 210},
+};
+
+uint32_t Alpha(uint32_t argb)
+{
+    return argb >> 24;
+}
+
+int Brightness(uint32_t argb)
+{
+    return static_cast<int>(((argb >> 16) & 0xFF) + ((argb >> 8) & 0xFF) + (argb & 0xFF)) / 3;
+}
+
+class UiPreviewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Archive.Open(kImagesArchive)) << Archive.LastError();
+        ASSERT_TRUE(Device.Initialize()) << Device.LastError();
+        Images = std::make_unique<TImageStore>(Device.RendererHandle());
+        Canvas = std::make_unique<TCanvas>(Device.RendererHandle());
+        Fonts = std::make_unique<TFontStore>(*Images, *Canvas);
+        for (int i = 0; i < Archive.RecordCount(); ++i) {
+            const TArchiveRecord& record = Archive.Record(i);
+            if (record.Type == TRecordType::Image) {
+                ASSERT_TRUE(Images->LoadFromArchive(Archive, record.Name)) << record.Name;
+            }
+        }
+        BigFont = AddFont("GUI_Big_EastEurope");
+        SmallFont = AddFont("GUI_Small_EastEurope");
+        std::filesystem::create_directories(kPreviewFolder);
+    }
+
+    int AddFont(const std::string& name)
+    {
+        std::vector<uint8_t> xml;
+        EXPECT_TRUE(Archive.ReadRecord(name + ".xml", xml));
+        std::string error;
+        const int index = Fonts->Add(name + ".font", xml, error);
+        EXPECT_GE(index, 0) << error;
+        return index;
+    }
+
+    TPixels Picture(const std::string& name)
+    {
+        std::vector<uint8_t> png;
+        TPixels pixels;
+        EXPECT_TRUE(Archive.ReadRecord(name, png)) << name;
+        EXPECT_TRUE(DecodePng(png, pixels)) << name;
+        return pixels;
+    }
+
+    // A pattern with its top-left corner at (x, y), or centred there, scaled about that point.
+    void Draw(const std::string& name, double x, double y, bool centred = false, double scaleX = 1,
+              double scaleY = 1, bool flipY = false)
+    {
+        const TImage* image = Images->Find(name);
+        ASSERT_NE(image, nullptr) << name;
+        float w = static_cast<float>(image->PatternWidth() * scaleX);
+        float h = static_cast<float>(image->PatternHeight() * scaleY);
+        float left = static_cast<float>(centred ? x - w / 2 : x);
+        float top = static_cast<float>(centred ? y - h / 2 : y);
+        Canvas->DrawPattern(
+            *image, 0,
+            {TPoint2{left, top}, TPoint2{left + w, top}, TPoint2{left + w, top + h}, TPoint2{left, top + h}},
+            UniformColors(0xFFFFFFFF), kDrawAlphaBlend, false, flipY);
+    }
+
+    void Text(int font, const std::string& text, double centreX, double top, TColorPair colors = kTextColors)
+    {
+        Fonts->TextOut(font, text, static_cast<float>(centreX - Fonts->TextWidth(font, text) / 2),
+                       static_cast<float>(top), 1.0f, colors, 255);
+    }
+
+    // A form as the GUI draws it: picture centred, title at top + 30, lines below it.
+    void Form(const std::string& picture, double x, double y, const std::string& title,
+              const std::vector<std::string>& lines)
+    {
+        Draw(picture, x, y, true);
+        const double top = y - Images->Find(picture)->PatternHeight() / 2.0;
+        Text(BigFont, title, x, top + 30);
+        for (size_t k = 1; k <= lines.size(); ++k) {
+            Text(SmallFont, lines[k - 1], x, top + 30 + 12 + k * Fonts->TextHeight(SmallFont, lines[k - 1]));
+        }
+    }
+
+    void Button(const std::string& caption, double x, double y, int font = -2)
+    {
+        Draw("GUI_button.engine", x, y, true);
+        const int used = font == -2 ? BigFont : font;
+        Text(used, caption, x, y - Fonts->TextHeight(used, caption) / 2);
+    }
+
+    TPixels Render(const std::string& file, const std::function<void()>& scene)
+    {
+        Device.Render(0xFF000000, scene);
+        TPixels frame;
+        EXPECT_TRUE(Device.CaptureFrame(frame));
+        std::string error;
+        EXPECT_TRUE(SavePng(frame, kPreviewFolder + "/" + file, error)) << error;
+        return frame;
+    }
+
+    TArchive Archive;
+    TDevice Device{true};
+    std::unique_ptr<TImageStore> Images;
+    std::unique_ptr<TCanvas> Canvas;
+    std::unique_ptr<TFontStore> Fonts;
+    int BigFont = -1;
+    int SmallFont = -1;
+};
+
+TEST_F(UiPreviewTest, EveryStopOfBothRoutesLiesOnAContinentHighlight)
+{
+    std::map<std::string, TPixels> highlights;
+    for (const auto& [name, place] : kContinents) {
+        highlights[name] = Picture(name);
+    }
+    for (int dot = 1; dot <= 85; ++dot) {
+        bool covered = false;
+        for (const auto& [name, place] : kContinents) {
+            const TPixels& picture = highlights[name];
+            const int x = static_cast<int>(kDots[dot - 1].X - (place.X - picture.Width / 2.0));
+            const int y = static_cast<int>(kDots[dot - 1].Y - (place.Y - picture.Height / 2.0));
+            if (x >= 0 && y >= 0 && x < picture.Width && y < picture.Height &&
+                Alpha(picture.At(x, y)) > 200) {
+                covered = true;
+            }
+        }
+        EXPECT_TRUE(covered) << "dot " << dot << " is off every continent";
+    }
+}
+
+TEST_F(UiPreviewTest, WorldMapWithItsOverlays)
+{
+    const TPixels frame = Render("world-map.png", [&] {
+        Draw("game_progress.image", 0, 0);
+        Draw("europe.progress", 450, 167, true);
+        Draw("path.progress", 0, 0);
+        for (int dot = 1; dot < 5; ++dot) {
+            Draw("dot.progress", kDots[dot - 1].X, kDots[dot - 1].Y, true);
+        }
+        for (int coin = 1; coin <= 3; ++coin) {
+            Draw("coin" + std::to_string(coin) + ".trophy", 63 + 70 * (coin - 1), 65, true);
+        }
+        Text(BigFont, "Level 5", 400, 30);
+        Text(SmallFont, "SCORE: 1250", 400, 65);
+        for (double x : {143.0, 400.0, 657.0}) {
+            Draw("GUI_smallpanel.engine", x, 540, true);
+        }
+        Button("Back To Main Menu", 143, 540);
+        Button("Continue", 400, 540);
+        Button("High Scores", 657, 540);
+        Draw("screen_border.engine", 0, 0);
+    });
+    // The reached stop shows its red seal where the route says.
+    const uint32_t seal = frame.At(static_cast<int>(kDots[1].X), static_cast<int>(kDots[1].Y));
+    EXPECT_GT((seal >> 16) & 0xFF, (seal & 0xFF) + 60);
+}
+
+TEST_F(UiPreviewTest, HudLeavesDarkSlotsWhereTheNumbersGo)
+{
+    const TPixels hud = Picture("hud_up.hud");
+    for (TPlace slot : {TPlace{127, 37}, TPlace{207, 37}, TPlace{594, 37}, TPlace{400, 35}}) {
+        const uint32_t pixel = hud.At(static_cast<int>(slot.X), static_cast<int>(slot.Y));
+        EXPECT_EQ(Alpha(pixel), 255u) << slot.X;
+        EXPECT_LT(Brightness(pixel), 100) << "light numbers need a dark ground at x " << slot.X;
+    }
+    Render("hud.png", [&] {
+        Draw("sky.sky", 400, 300, true);
+        Draw("screen_border.engine", 0, 0); // Z 50, under the HUD layers (Z 51 to 54)
+        Draw("hud_down.hud", 0, 0);
+        Draw("hud_energy.hud", 10, 588 - 514 * 0.7, false, 1, 0.7);
+        Draw("hud_road.hud", 790 - Images->Find("hud_road.hud")->PatternWidth(), 588 - 514 * 0.35, false, 1,
+             0.35);
+        if (Images->Find("horseshoe.level") != nullptr) {
+            Draw("horseshoe.level", 50, 90); // the world art's icon; its presence is checked elsewhere
+        }
+        Draw("hud_up.hud", 0, 0);
+        Text(BigFont, "SCORE: 12345", 400, 24);
+        Text(SmallFont, "3", 127, 29);
+        Text(SmallFont, "12", 207, 29);
+        Text(SmallFont, "17", 594, 29);
+        Text(SmallFont, "9", 75, 103, {0xFFFFFF00, 0xFFFFFF00});
+        Draw("GUI_gameplaybutton.engine", 667, 42, true);
+        Text(SmallFont, "Menu", 667, 42 - Fonts->TextHeight(SmallFont, "Menu") / 2);
+        Draw("cursor_up.engine", 430, 330);
+    });
+}
+
+TEST_F(UiPreviewTest, DialogsCarryTextInBothFonts)
+{
+    const TPixels options = Render("options.png", [&] {
+        Draw("game_menu.menu", 0, 0);
+        Draw("screen_fader.engine", 0, 0, false, 10.5, 10.5);
+        Form("GUI_form.engine", 400, 300, "Opcje", {});
+        for (double y : {195.0, 245.0}) {
+            Draw("GUI_trackbar.engine", 400, y, true);
+            Draw("GUI_trackbarbutton.engine", 400 + (y == 195 ? 60 : -40), y, true);
+        }
+        const double thumb = Images->Find("GUI_trackbarbutton.engine")->PatternHeight() / 2.0;
+        const double bar = Images->Find("GUI_trackbar.engine")->PatternWidth() / 2.0;
+        Fonts->TextOut(SmallFont, "Muzyka:", static_cast<float>(400 - bar),
+                       static_cast<float>(195 - thumb - Fonts->TextHeight(SmallFont, "M") - 2), 1,
+                       kTextColors);
+        Fonts->TextOut(SmallFont, "Dźwięki:", static_cast<float>(400 - bar),
+                       static_cast<float>(245 - thumb - Fonts->TextHeight(SmallFont, "M") - 2), 1,
+                       kTextColors);
+        const char* boxes[] = {"Pełny ekran", "Szeroki ekran", "Własne kursory"};
+        for (int i = 0; i < 3; ++i) {
+            const double y = 290 + 35 * i;
+            Draw(i == 1 ? "GUI_checkboxfalse.engine" : "GUI_checkboxtrue.engine", 400, y, true);
+            Text(SmallFont, boxes[i], 410, y - Fonts->TextHeight(SmallFont, boxes[i]) / 2 - 4, kLabelColors);
+        }
+        Draw("GUI_nilbutton.engine", 400, 400, true);
+        Text(SmallFont, "Autorzy", 400, 400 - Fonts->TextHeight(SmallFont, "A") / 2);
+        Button("Gotowe", 400, 450);
+        Draw("screen_border.engine", 0, 0);
+    });
+    // The caption of the Done button is lighter than the button around it.
+    int brightest = 0;
+    for (int x = 360; x < 440; ++x) {
+        brightest = std::max(brightest, Brightness(options.At(x, 450)));
+    }
+    EXPECT_GT(brightest, 200);
+
+    Render("question.png", [&] {
+        Draw("game_menu.menu", 0, 0);
+        Draw("game_title_pl.image", 400, 140, true);
+        Draw("screen_fader.engine", 0, 0, false, 10.5, 10.5);
+        Form("GUI_panel.engine", 400, 300, "Wyjście",
+             {"Czy na pewno chcesz wyjść z gry?", "Postęp zostanie zapisany."});
+        Button("Tak", 280, 350);
+        Button("Nie", 520, 350);
+        for (double x : {143.0, 400.0, 657.0}) {
+            Draw("GUI_smallpanel.engine", x, 540, true);
+        }
+        Button("Exit", 143, 540);
+        Button("Play", 400, 540);
+        Button("Options", 657, 540);
+        Draw("screen_border.engine", 0, 0);
+    });
+
+    Render("profiles.png", [&] {
+        Draw("sky.sky", 400, 300, true);
+        Form("GUI_smallform.engine", 400, 300, "New Profile", {"", "Please enter Your name:"});
+        Draw("GUI_edit.engine", 400, 300, true);
+        Text(BigFont, "Zażółć Jaźń", 400, 300 - Fonts->TextHeight(BigFont, "Z") / 2);
+        Button("Done", 400, 400);
+        Draw("screen_border.engine", 0, 0);
+    });
+}
+
+TEST_F(UiPreviewTest, ClosedCurtainsWithTheLoadingText)
+{
+    Render("curtains.png", [&] {
+        Draw("game_menu.menu", 0, 0);
+        const TImage* left = Images->Find("screen_curtainl.engine");
+        const TImage* right = Images->Find("screen_curtainr.engine");
+        Draw("screen_curtainl.engine", 0, 0);
+        Draw("screen_curtainr.engine", 800 - right->PatternWidth(), 0);
+        Draw("screen_curtainc.engine", 400, 300, true);
+        Text(BigFont, "Wczytywanie...", 400, 575 - Fonts->TextHeight(BigFont, "W") / 2,
+             {0xFFFFFFFF, 0xFFFFFFFF});
+        Draw("screen_border.engine", 0, 0);
+        EXPECT_GE(left->PatternWidth() + right->PatternWidth(), 800);
+    });
+    Render("loading.png", [&] {
+        Draw("screen_loading.engine", 400, 300, true);
+        Text(BigFont, "Loading...", 400, 545 - Fonts->TextHeight(BigFont, "L") / 2);
+        Canvas->FillRect(51, 572, 698 * 0.6f, 4, 0xFFFFFFFF);
+        Draw("screen_border.engine", 0, 0);
+    });
+}
+
+} // namespace
