@@ -27,10 +27,6 @@
 #include <thread>
 #include <vector>
 
-// The world pictures come from their own files; until those are in the tree the tool still
-// builds and makes the interface pictures alone.
-[[gnu::weak]] void RegisterWorldPictures(TPictureRegistry& registry);
-
 namespace
 {
 
@@ -91,9 +87,7 @@ std::vector<TPictureJob> CollectJobs(const TOptions& options)
 {
     TPictureRegistry registry(options.ArtFolder);
     RegisterUiPictures(registry);
-    if (RegisterWorldPictures != nullptr) {
-        RegisterWorldPictures(registry);
-    }
+    RegisterWorldPictures(registry);
     std::set<std::string> names;
     std::vector<TPictureJob> jobs;
     for (const TPictureJob& job : registry.Jobs()) {
