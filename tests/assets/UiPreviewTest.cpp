@@ -327,4 +327,64 @@ TEST_F(UiPreviewTest, ClosedCurtainsWithTheLoadingText)
     });
 }
 
+TEST_F(UiPreviewTest, TutorialsAndEndings)
+{
+    auto label = [&](const std::string& text, double x, double y) {
+        Text(SmallFont, text, x, y - Fonts->TextHeight(SmallFont, text) / 2);
+    };
+    auto rightLabel = [&](const std::string& text, double y) {
+        label(text, 800 - 25 - Fonts->TextWidth(SmallFont, text) / 2, y);
+    };
+    auto tutorialWindow = [&] {
+        Form("GUI_panel.engine", 400, 450, "Tutorial",
+             {"Click where you want the knight to go.", "Have fun!"});
+        Draw("GUI_checkboxfalse.engine", 280, 500, true);
+        Text(SmallFont, "Don't show again", 290, 500 - Fonts->TextHeight(SmallFont, "D") / 2 - 4,
+             kLabelColors);
+        Button("OK", 520, 500);
+    };
+    Render("tutorial-mouse.png", [&] {
+        Draw("sky.sky", 400, 300, true);
+        Draw("game_tutorial1.image", 0, 0);
+        label("WALK", 86, 258);
+        label("WALK", 488, 258);
+        label("JUMP", 314, 72);
+        label("CROUCH", 314, 314);
+        rightLabel("ATTACK", 258);
+        tutorialWindow();
+        Draw("screen_border.engine", 0, 0);
+    });
+    Render("tutorial-keys.png", [&] {
+        Draw("sky.sky", 400, 300, true);
+        Draw("game_keytutorial1.image", 0, 0);
+        tutorialWindow();
+        Draw("screen_border.engine", 0, 0);
+    });
+    Render("tutorial-catapult.png", [&] {
+        Draw("sky.sky", 400, 300, true);
+        Draw("game_tutorialbonus1.image", 0, 0);
+        label("MOVE", 98, 204);
+        rightLabel("MOVE", 206);
+        label("POWER UP", 426, 84);
+        label("POWER DOWN", 426, 288);
+        label("FIRE", 426, 202);
+        tutorialWindow();
+        Draw("screen_border.engine", 0, 0);
+    });
+    Render("game-over.png", [&] {
+        Draw("game_over.image", 0, 0);
+        Text(BigFont, "Score: 31250 (2. Ala 31250)", 400, 30);
+        Text(BigFont, "GAME OVER", 400, 400 - Fonts->TextHeight(BigFont, "G") / 2);
+        Text(SmallFont, "The kingdom waits for another try.", 400,
+             430 - Fonts->TextHeight(SmallFont, "T") / 2);
+        Draw("screen_border.engine", 0, 0);
+    });
+    Render("game-end.png", [&] {
+        Draw("game_end.image", 0, 0);
+        Text(BigFont, "Congratulations!", 400, 400 - Fonts->TextHeight(BigFont, "C") / 2);
+        Text(SmallFont, "All seven lands are free again.", 400, 430 - Fonts->TextHeight(SmallFont, "A") / 2);
+        Draw("screen_border.engine", 0, 0);
+    });
+}
+
 } // namespace

@@ -279,6 +279,7 @@ void DrawGameOver(cairo_t* cr)
     Castle(cr, 150, 330, 0.6, true, Rgb(0x2A2840), Rgb(0x6A6A8A));
     RollingHills(cr, 400, 26, 2.7, Rgb(0x4A6A4A), Rgb(0x2E462E));
     RollingHills(cr, 470, 10, 4.4, Rgb(0x3A563A), Rgb(0x223622));
+    GrassTufts(cr, random, 470, 600, 110, Rgb(0x1E301E));
     SignBoard(cr, 180, 376, 440, 82, random);
     cairo_move_to(cr, 135, 490);
     cairo_curve_to(cr, 110, 478, 88, 496, 94, 524);
@@ -310,7 +311,6 @@ void DrawGameOver(cairo_t* cr)
         PolygonPath(cr, {{88, -11}, {136, 0}, {88, 11}});
         FillShaded(cr, Palette::kSteel, Palette::kSteelDark, 2.5);
     }
-    GrassTufts(cr, random, 470, 600, 110, Rgb(0x1E301E));
 }
 
 void DrawGameEnd(cairo_t* cr)
