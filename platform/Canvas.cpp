@@ -43,6 +43,14 @@ SDL_BlendMode FirstPassBlend(int drawMode)
     }
 }
 
+// One colour over an axis-aligned rectangle (corners in drawing order).
+bool IsPlainRect(const TQuad& quad, const TCornerColors& colors)
+{
+    return colors[0] == colors[1] && colors[0] == colors[2] && colors[0] == colors[3] &&
+           quad[0].Y == quad[1].Y && quad[1].X == quad[2].X && quad[2].Y == quad[3].Y &&
+           quad[3].X == quad[0].X && quad[0].X < quad[1].X && quad[0].Y < quad[3].Y;
+}
+
 } // namespace
 
 TCanvas::TCanvas(SDL_Renderer* renderer) : Target(renderer) {}
@@ -107,6 +115,7 @@ void TCanvas::DrawTextured(const TImage& image, const TTexCoords& tex, const TQu
         for (int pass = 0; pass < extra; ++pass) {
             SDL_RenderGeometry(Target, texture, vertices, 4, kQuadIndices, 6);
         }
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
 }
 
@@ -115,20 +124,29 @@ void TCanvas::FillQuad(const TQuad& quad, const TCornerColors& colors, int drawM
     if (Target == nullptr) {
         return;
     }
+    // Plain rectangles are filled directly: faster, and the software renderer's own shortcut
+    // for rectangles given as geometry ignores the additive blend.
+    const bool plainRect = IsPlainRect(quad, colors);
+    const SDL_FRect rect{quad[0].X, quad[0].Y, quad[1].X - quad[0].X, quad[3].Y - quad[0].Y};
+    const SDL_Color plainColor = ToSdlColor(colors[0]);
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) {
         vertices[i].position = {quad[i].X, quad[i].Y};
         vertices[i].color = ToSdlColor(colors[i]);
         vertices[i].tex_coord = {0, 0};
     }
-    SDL_SetRenderDrawBlendMode(Target, FirstPassBlend(drawMode));
-    SDL_RenderGeometry(Target, nullptr, vertices, 4, kQuadIndices, 6);
-    const int extra = AdditivePassesAfterBlend(drawMode);
-    if (extra > 0) {
-        SDL_SetRenderDrawBlendMode(Target, SDL_BLENDMODE_ADD);
-        for (int pass = 0; pass < extra; ++pass) {
+    auto fill = [&](SDL_BlendMode blend) {
+        SDL_SetRenderDrawBlendMode(Target, blend);
+        if (plainRect) {
+            SDL_SetRenderDrawColor(Target, plainColor.r, plainColor.g, plainColor.b, plainColor.a);
+            SDL_RenderFillRectF(Target, &rect);
+        } else {
             SDL_RenderGeometry(Target, nullptr, vertices, 4, kQuadIndices, 6);
         }
+    };
+    fill(FirstPassBlend(drawMode));
+    for (int pass = 0; pass < AdditivePassesAfterBlend(drawMode); ++pass) {
+        fill(SDL_BLENDMODE_ADD);
     }
 }
 

@@ -1,0 +1,188 @@
+// Drawing: draw modes, patterns, mirroring, corner colours, and pictures without a texture.
+#include "platform/Canvas.h"
+#include "tests/support/HeadlessDevice.h"
+#include "tests/support/TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace
+{
+
+constexpr uint32_t kGrey = 0xFF646464; // 100, 100, 100
+
+TQuad Square(float x, float y, float size)
+{
+    return {TPoint2{x, y}, TPoint2{x + size, y}, TPoint2{x + size, y + size}, TPoint2{x, y + size}};
+}
+
+int Channel(uint32_t argb, int shift)
+{
+    return static_cast<int>((argb >> shift) & 0xFF);
+}
+
+void ExpectGrey(uint32_t argb, int level, int tolerance = 3)
+{
+    for (int shift : {16, 8, 0}) {
+        EXPECT_LE(std::abs(Channel(argb, shift) - level), tolerance)
+            << std::hex << argb << " expected " << std::dec << level;
+    }
+}
+
+class CanvasTest : public ::testing::Test
+{
+protected:
+    THeadlessDevice Headless;
+};
+
+struct TModeCase {
+    int DrawMode;
+    int Source; // grey level of the picture
+    int Alpha;
+    int Expected; // over a background of 100
+};
+
+class DrawModeTest : public CanvasTest, public ::testing::WithParamInterface<TModeCase>
+{
+};
+
+TEST_P(DrawModeTest, BlendsThePictureAsItsModeSays)
+{
+    const TModeCase& c = GetParam();
+    const uint32_t source = 0xFF000000u | (c.Source * 0x010101u);
+    ASSERT_TRUE(Headless.Images.LoadFromMemory("tile.engine", EncodePng(TPixels(16, 16, source)), 16, 16));
+    const uint32_t tint = (static_cast<uint32_t>(c.Alpha) << 24) | 0xFFFFFF;
+    const TPixels frame = Headless.Draw(kGrey, [&] {
+        Headless.Canvas.DrawPattern(*Headless.Images.Find("tile.engine"), 0, Square(100, 100, 16),
+                                    UniformColors(tint), c.DrawMode);
+    });
+    ExpectGrey(frame.At(108, 108), c.Expected);
+    ExpectGrey(frame.At(99, 99), 100, 0);
+}
+
+// Over a background of 100: 1 is src × a + dst × (1 − a); 3 and 5 add src × a; 16 and 17 are
+// alpha blending with the source doubled and quadrupled: src × 2a (4a) + dst × (1 − a).
+INSTANTIATE_TEST_SUITE_P(
+    Canvas, DrawModeTest,
+    ::testing::Values(TModeCase{kDrawAlphaBlend, 60, 255, 60}, TModeCase{kDrawAlphaBlend, 60, 128, 80},
+                      TModeCase{kDrawAlphaBlend, 200, 0, 100}, TModeCase{kDrawAdditive, 60, 128, 130},
+                      TModeCase{kDrawAdditive2, 60, 128, 130}, TModeCase{kDrawAdditive, 200, 255, 255},
+                      TModeCase{kDrawColorDouble, 60, 128, 110}, TModeCase{kDrawColorDouble, 60, 255, 120},
+                      TModeCase{kDrawColorQuad, 60, 128, 170}, TModeCase{kDrawColorQuad, 60, 255, 240},
+                      TModeCase{kDrawColorQuad, 100, 255, 255}));
+
+TEST_F(CanvasTest, DrawsThePatternItIsAskedFor)
+{
+    const std::vector<uint32_t> colors{0xFFFF0000, 0xFF00FF00, 0xFF0000FF,
+                                       0xFFFFFF00, 0xFF00FFFF, 0xFFFF00FF};
+    ASSERT_TRUE(Headless.Images.LoadFromMemory("grid.engine", EncodePng(PatternPicture(10, 10, 3, 2, colors)),
+                                               10, 10));
+    const TImage& grid = *Headless.Images.Find("grid.engine");
+    ASSERT_EQ(grid.PatternCount(), 6);
+    for (int pattern = 0; pattern < 6; ++pattern) {
+        const TPixels frame = Headless.Draw(0xFF000000, [&] {
+            Headless.Canvas.DrawPattern(grid, pattern, Square(0, 0, 20), UniformColors(0xFFFFFFFF),
+                                        kDrawAlphaBlend);
+        });
+        EXPECT_EQ(frame.At(10, 10), colors[pattern]) << "pattern " << pattern;
+    }
+}
+
+TEST_F(CanvasTest, APatternOutsideThePictureDrawsNothing)
+{
+    ASSERT_TRUE(Headless.Images.LoadFromMemory("one.engine", EncodePng(TPixels(10, 10, 0xFFFFFFFF)), 10, 10));
+    for (int pattern : {-1, 1, 7}) {
+        const TPixels frame = Headless.Draw(0xFF000000, [&] {
+            Headless.Canvas.DrawPattern(*Headless.Images.Find("one.engine"), pattern, Square(0, 0, 10),
+                                        UniformColors(0xFFFFFFFF), kDrawAlphaBlend);
+        });
+        EXPECT_EQ(frame.At(5, 5), 0xFF000000u) << "pattern " << pattern;
+    }
+}
+
+TEST_F(CanvasTest, MirrorSwapsLeftAndRightAndFlipSwapsTopAndBottom)
+{
+    // Left column red, right column blue in the top row; the bottom row green and white.
+    TPixels picture = PatternPicture(8, 8, 2, 2, {0xFFFF0000, 0xFF0000FF, 0xFF00FF00, 0xFFFFFFFF});
+    ASSERT_TRUE(Headless.Images.LoadFromMemory("quarters.engine", EncodePng(picture), 16, 16));
+    const TImage& image = *Headless.Images.Find("quarters.engine");
+    struct {
+        bool Mirror;
+        bool Flip;
+        uint32_t TopLeft;
+    } cases[] = {{false, false, 0xFFFF0000},
+                 {true, false, 0xFF0000FF},
+                 {false, true, 0xFF00FF00},
+                 {true, true, 0xFFFFFFFF}};
+    for (const auto& c : cases) {
+        const TPixels frame = Headless.Draw(0xFF000000, [&] {
+            Headless.Canvas.DrawPattern(image, 0, Square(0, 0, 32), UniformColors(0xFFFFFFFF),
+                                        kDrawAlphaBlend, c.Mirror, c.Flip);
+        });
+        EXPECT_EQ(frame.At(4, 4), c.TopLeft) << "mirror " << c.Mirror << " flip " << c.Flip;
+    }
+}
+
+TEST_F(CanvasTest, ThePictureIsMultipliedByTheCornerColours)
+{
+    ASSERT_TRUE(Headless.Images.LoadFromMemory("white.engine", EncodePng(TPixels(4, 4, 0xFFFFFFFF)), 4, 4));
+    const TPixels frame = Headless.Draw(0xFF000000, [&] {
+        Headless.Canvas.DrawPattern(*Headless.Images.Find("white.engine"), 0, Square(0, 0, 100),
+                                    {0xFFFF0000, 0xFFFF0000, 0xFF0000FF, 0xFF0000FF}, kDrawAlphaBlend);
+    });
+    EXPECT_GT(Channel(frame.At(50, 2), 16), 240);
+    EXPECT_LT(Channel(frame.At(50, 2), 0), 15);
+    EXPECT_GT(Channel(frame.At(50, 97), 0), 240);
+    EXPECT_LT(Channel(frame.At(50, 97), 16), 15);
+}
+
+TEST_F(CanvasTest, UntexturedQuadsBlendTheirCornerColours)
+{
+    const TPixels frame = Headless.Draw(kGrey, [&] {
+        Headless.Canvas.FillQuad(Square(0, 0, 100), {0xFFFF0000, 0xFF00FF00, 0xFF00FF00, 0xFFFF0000});
+        Headless.Canvas.FillRect(200, 200, 10, 10, 0x80000000);
+        Headless.Canvas.FillRect(300, 300, 10, 10, 0x80202020, kDrawAdditive);
+    });
+    EXPECT_GT(Channel(frame.At(2, 50), 16), 240);
+    EXPECT_GT(Channel(frame.At(97, 50), 8), 240);
+    ExpectGrey(frame.At(205, 205), 50);
+    ExpectGrey(frame.At(305, 305), 116);
+}
+
+TEST_F(CanvasTest, LinesAndFramesLeaveTheirInsideAlone)
+{
+    const TPixels frame = Headless.Draw(0xFF000000, [&] {
+        Headless.Canvas.FrameRect(10, 10, 20, 20, 0xFFFFFFFF);
+        Headless.Canvas.Line({100, 50}, {200, 50}, 0xFF00FF00);
+    });
+    EXPECT_EQ(frame.At(10, 10), 0xFFFFFFFFu);
+    EXPECT_EQ(frame.At(29, 20), 0xFFFFFFFFu);
+    EXPECT_EQ(frame.At(20, 20), 0xFF000000u);
+    EXPECT_EQ(frame.At(150, 50), 0xFF00FF00u);
+    EXPECT_EQ(frame.At(150, 52), 0xFF000000u);
+}
+
+TEST_F(CanvasTest, APictureWithoutATextureDrawsNothing)
+{
+    TImage bare("bare.engine", 16, 16, 16, 16);
+    const TPixels frame = Headless.Draw(0xFF000000, [&] {
+        Headless.Canvas.DrawPattern(bare, 0, Square(0, 0, 16), UniformColors(0xFFFFFFFF), kDrawAlphaBlend);
+        Headless.Canvas.DrawRegion(bare, 0, 0, 8, 8, Square(0, 0, 16), UniformColors(0xFFFFFFFF));
+    });
+    EXPECT_EQ(frame.At(8, 8), 0xFF000000u);
+}
+
+TEST_F(CanvasTest, ARegionOfAPictureIsStretchedIntoTheQuad)
+{
+    ASSERT_TRUE(Headless.Images.LoadFromMemory(
+        "sheet.font", EncodePng(PatternPicture(8, 8, 2, 1, {0xFFFF0000, 0xFF00FF00})), 16, 8));
+    const TPixels frame = Headless.Draw(0xFF000000, [&] {
+        Headless.Canvas.DrawRegion(*Headless.Images.Find("sheet.font"), 8, 0, 8, 8, Square(0, 0, 24),
+                                   UniformColors(0xFFFFFFFF));
+    });
+    EXPECT_EQ(frame.At(2, 2), 0xFF00FF00u);
+    EXPECT_EQ(frame.At(21, 21), 0xFF00FF00u);
+}
+
+} // namespace

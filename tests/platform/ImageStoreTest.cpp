@@ -1,0 +1,95 @@
+// Pictures by name from an archive: lookups, pattern grids and the records that are not pictures.
+#include "platform/ImageStore.h"
+#include "tests/support/HeadlessDevice.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestData.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class ImageStoreTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TArchiveWriter writer;
+        writer.AddImage("Hero.player", EncodePng(PatternPicture(32, 48, 4, 2, {0xFFFF0000})), 32, 48);
+        writer.AddImage("odd.engine", EncodePng(TPixels(50, 30, 0xFF00FF00)), 20, 20);
+        writer.AddImage("broken.engine", {1, 2, 3, 4}, 8, 8);
+        writer.AddRecord("notes.xml", {'<', 'a', '/', '>'});
+        std::string error;
+        ASSERT_TRUE(writer.Write(Folder.File("images.vndb"), error)) << error;
+        ASSERT_TRUE(Archive.Open(Folder.File("images.vndb"))) << Archive.LastError();
+    }
+
+    TTempDir Folder;
+    TArchive Archive;
+    TImageStore Store{nullptr};
+};
+
+TEST_F(ImageStoreTest, APictureIsAGridOfEqualPatterns)
+{
+    ASSERT_TRUE(Store.LoadFromArchive(Archive, "Hero.player"));
+    const TImage* hero = Store.Find("Hero.player");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->Width(), 128);
+    EXPECT_EQ(hero->Height(), 96);
+    EXPECT_EQ(hero->PatternWidth(), 32);
+    EXPECT_EQ(hero->PatternHeight(), 48);
+    EXPECT_EQ(hero->PatternCount(), 8);
+}
+
+TEST_F(ImageStoreTest, OnlyWholePatternsCount)
+{
+    ASSERT_TRUE(Store.LoadFromArchive(Archive, "odd.engine"));
+    EXPECT_EQ(Store.Find("odd.engine")->PatternCount(), 2);
+    EXPECT_EQ(TImage("big", 10, 10, 20, 20).PatternCount(), 0);
+    EXPECT_EQ(TImage("none", 10, 10, 0, 10).PatternCount(), 0);
+}
+
+TEST_F(ImageStoreTest, NamesAreFoundWithoutRegardToCaseAndTheFirstOfANameWins)
+{
+    ASSERT_TRUE(Store.LoadFromArchive(Archive, "Hero.player"));
+    Store.Add(std::make_unique<TImage>("hero.PLAYER", 1, 1, 1, 1));
+    EXPECT_EQ(Store.Find("HERO.player"), Store.Item(0));
+    EXPECT_EQ(Store.Find("hero.player")->Width(), 128);
+    EXPECT_EQ(Store.Find("hero"), nullptr);
+}
+
+TEST_F(ImageStoreTest, RecordsThatAreNotUsablePicturesLoadNothing)
+{
+    for (const char* name : {"missing.engine", "notes.xml", "broken.engine", "hero.player"}) {
+        EXPECT_FALSE(Store.LoadFromArchive(Archive, name)) << name;
+    }
+    EXPECT_EQ(Store.Count(), 0);
+    EXPECT_FALSE(Store.LoadFromMemory("empty.engine", {}, 8, 8));
+}
+
+TEST_F(ImageStoreTest, RemovingTakesOutTheFirstOfTheNameOrEverything)
+{
+    ASSERT_TRUE(Store.LoadFromArchive(Archive, "Hero.player"));
+    ASSERT_TRUE(Store.LoadFromArchive(Archive, "odd.engine"));
+    Store.Remove("ODD.ENGINE");
+    EXPECT_EQ(Store.Count(), 1);
+    EXPECT_EQ(Store.Find("odd.engine"), nullptr);
+    Store.Remove("nothing");
+    EXPECT_EQ(Store.Count(), 1);
+    Store.RemoveAll();
+    EXPECT_EQ(Store.Count(), 0);
+}
+
+TEST_F(ImageStoreTest, WithoutADevicePicturesHaveSizesButNoTextureUntilOneArrives)
+{
+    ASSERT_TRUE(Store.LoadFromArchive(Archive, "odd.engine"));
+    EXPECT_EQ(Store.Find("odd.engine")->Texture(), nullptr);
+
+    THeadlessDevice headless;
+    Store.SetRenderer(headless.Device.RendererHandle());
+    Store.ReloadTextures();
+    EXPECT_NE(Store.Find("odd.engine")->Texture(), nullptr);
+    Store.RemoveAll(); // before the renderer goes
+}
+
+} // namespace
