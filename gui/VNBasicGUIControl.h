@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/FaderSprite.h"
+#include "platform/FontStore.h"
+
+#include <functional>
+#include <string_view>
+
+class TVNBasicGUI;
+class TVNEngine;
+class TVNBasicGuiControl;
+
+// A control's event: the handler is called with the control that sent it.
+using TGuiEvent = std::function<void(TVNBasicGuiControl& sender)>;
+
+// System cursor shapes of the drawing panel.
+inline constexpr int16_t kCursorDefault = 0;
+inline constexpr int16_t kCursorHand = -21;
+
+// The base of every GUI control: a top-level sprite that fades in when it is created and
+// "pops" while it does (its scale follows its opacity), centred on (X, Y). A control takes
+// clicks only while it is enabled and at full size, so nothing can be clicked while its window
+// fades in or out.
+class TVNBasicGuiControl : public TFaderSprite
+{
+public:
+    // Starts transparent and fading in at the manager's fade speed.
+    TVNBasicGuiControl(TSprite* parent, TVNBasicGUI& gui);
+
+    // The fader's move, the pop, then the mouse rectangle for this tick.
+    void DoMove(float moveCount) override;
+    // Marks the control dead, once.
+    virtual void Release();
+    virtual void SetEnabled(bool enabled);
+
+    bool Enabled = true;
+
+protected:
+    // Scale of a control at opacity `alpha`: sin(alpha / 255 × π / 2), exactly 1 at 255.
+    static float PopScale(int alpha);
+    // Whether the control may take the mouse this tick (enabled and fully popped in); subclasses
+    // add their own conditions.
+    virtual bool Clickable() const;
+    // The rectangle that takes the mouse while Clickable; empty by default (no mouse at all).
+    virtual TRect MouseArea() const;
+    // Whether the hand cursor shows while the pointer is over the control.
+    virtual bool ShowsHand() const { return true; }
+    // The image bounds around (X, Y), rounded, as most controls take the mouse.
+    TRect ImageBounds() const;
+    // The left button has been held since it went down on this control (the sprite engine clears
+    // the mark at any release, wherever the pointer is).
+    bool ButtonHeld() const { return MouseDown; }
+    // Draws `text` with its top-left at (x, y) at the control's current opacity.
+    void DrawText(int font, std::string_view text, float x, float y, float scale, TColorPair colors) const;
+    // The panel's cursor shape, changed only when it differs.
+    static void SetCursorShape(int16_t shape);
+    // The running game (inside a sprite, `Engine` names the sprite engine).
+    static TVNEngine& Game();
+    // Switches the picture, ignoring an empty name.
+    void ShowImage(const std::string& imageName);
+
+    TVNBasicGUI& Gui;
+
+private:
+    void UpdateMouseRect();
+};

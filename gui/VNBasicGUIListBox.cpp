@@ -1,0 +1,279 @@
+#include "gui/VNBasicGUIListBox.h"
+
+#include "data/VNProfiles.h"
+#include "engine/VNEngine.h"
+#include "gui/VNBasicGUI.h"
+#include "gui/VNBasicGUITrackButton.h"
+#include "platform/Canvas.h"
+#include "platform/FontStore.h"
+#include "platform/SpriteEngine.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+float Rounded(float value)
+{
+    return std::round(value);
+}
+
+} // namespace
+
+TVNListBox::TVNListBox(TSprite* parent, TVNBasicGUI& gui) : TVNBasicGuiControl(parent, gui)
+{
+    SetImageName("nil.engine");
+}
+
+TVNListBox::TParts TVNListBox::Parts() const
+{
+    const auto find = [this](const std::string& name) {
+        return dynamic_cast<TVNBasicGuiControl*>(Engine->FindSprite(name));
+    };
+    return {find(UpButtonName), find(DownButtonName), dynamic_cast<TVNTrackButton*>(find(ThumbName))};
+}
+
+float TVNListBox::RowHeight(float scale) const
+{
+    return Game().Fonts->TextHeight(Game().SmallFont, " ", scale);
+}
+
+TVNListBox::TBounds TVNListBox::BoundsAt(float scale) const
+{
+    const float top = Y + 1;
+    const float rows = static_cast<float>(VisibleRows);
+    return {top, ((RowHeight(scale) + 1) * rows + 1) * scale + top};
+}
+
+void TVNListBox::DoDraw()
+{
+    const TParts parts = Parts();
+    if (!parts.Complete()) {
+        return;
+    }
+    TCanvas& canvas = *Game().Canvas;
+    const float lineHeight = RowHeight(ScaleY);
+    const float halfWidth = static_cast<float>(ListWidth / 2) * ScaleX;
+    const float left = X - halfWidth;
+    const float right = X + halfWidth;
+    const TBounds bounds = BoundsAt(ScaleY);
+    const float top = bounds.Top;
+    const float bottom = bounds.Bottom;
+    const float upWidth = static_cast<float>(parts.Up->PatternWidth());
+
+    for (TVNBasicGuiControl* part : {parts.Up, parts.Down, static_cast<TVNBasicGuiControl*>(parts.Thumb)}) {
+        part->Alpha = Alpha;
+        part->ScaleX = ScaleX;
+        part->ScaleY = ScaleY;
+    }
+
+    canvas.FrameRect(left, top, right - left, bottom - top, GuiColor(0, 0, 0, Alpha / 2));
+    const float trackLeft = right - upWidth - 5;
+    canvas.FillRect(trackLeft, top + 1, (right - 1) - trackLeft, (bottom - 1) - (top + 1),
+                    GuiColor(200, 200, 200, Alpha), kDrawFill);
+    const int selectedRow = Selected - Offset;
+    if (selectedRow >= 0 && selectedRow < VisibleRows) {
+        const float barLeft = Rounded(left) + 2;
+        const float barTop = Rounded(top + lineHeight * static_cast<float>(selectedRow)) + 2;
+        const float barRight = Rounded(right - upWidth * ScaleX - 6);
+        const float barBottom = Rounded(top + lineHeight * static_cast<float>(selectedRow + 1)) + 2;
+        canvas.FillRect(barLeft, barTop, barRight - barLeft, barBottom - barTop,
+                        GuiColor(100, 100, 100, Alpha), kDrawHighlight);
+    }
+    TopY = top;
+    BottomY = bottom;
+    ClampThumb(parts);
+
+    const TRect area = MouseArea();
+    const bool pointerInside =
+        MouseX > area.Left && MouseX < area.Right && MouseY > area.Top && MouseY < area.Bottom;
+    for (int row = 0; row < VisibleRows && row + Offset < ItemCount(); ++row) {
+        const TColorPair& colors = row == HotRow && pointerInside ? Gui.TextColors : Gui.LabelColors;
+        DrawText(Game().SmallFont, Items[static_cast<size_t>(row + Offset)], left + 2,
+                 top + 2 + lineHeight * static_cast<float>(row) + 1, ScaleY, colors);
+    }
+}
+
+void TVNListBox::SetEnabled(bool enabled)
+{
+    TVNBasicGuiControl::SetEnabled(enabled);
+    if (!enabled) {
+        SetCursorShape(kCursorDefault);
+    }
+}
+
+void TVNListBox::Release()
+{
+    Items.clear();
+    OnSelect = nullptr;
+    TVNBasicGuiControl::Release();
+}
+
+bool TVNListBox::Clickable() const
+{
+    return TVNBasicGuiControl::Clickable() && Parts().Complete();
+}
+
+TRect TVNListBox::MouseArea() const
+{
+    // The rows only: the scroll track on the right belongs to the arrows and the thumb.
+    const TParts parts = Parts();
+    const float upWidth = parts.Up != nullptr ? static_cast<float>(parts.Up->PatternWidth()) : 0;
+    const float halfWidth = static_cast<float>(ListWidth) / 2;
+    return {static_cast<int>(std::lround(X - halfWidth)), static_cast<int>(std::lround(TopY)),
+            static_cast<int>(std::lround(X + halfWidth - upWidth - 6)),
+            static_cast<int>(std::lround(BottomY))};
+}
+
+int TVNListBox::RowAt(int y) const
+{
+    const float lineHeight = RowHeight(ScaleY);
+    int row = 0;
+    for (int a = 0; a <= VisibleRows; ++a) {
+        if (static_cast<float>(y) - TopY > lineHeight * static_cast<float>(a)) {
+            row = a;
+        }
+    }
+    return row;
+}
+
+void TVNListBox::OnMouseMove(int, int y)
+{
+    HotRow = RowAt(y);
+}
+
+void TVNListBox::OnMouseDown(int, int y)
+{
+    // Only a visible row that holds an item can be chosen, whatever row the last move saw.
+    HotRow = RowAt(y);
+    const int index = Offset + HotRow;
+    if (HotRow >= VisibleRows || index < 0 || index >= ItemCount()) {
+        return;
+    }
+    Selected = index;
+    if (OnSelect && Enabled) {
+        OnSelect(*this);
+    }
+}
+
+void TVNListBox::OnMouseLeave()
+{
+    SetCursorShape(kCursorDefault);
+}
+
+void TVNListBox::Clear()
+{
+    Items.clear();
+    MaxOffset = -VisibleRows;
+}
+
+void TVNListBox::AddItem(std::string text)
+{
+    Items.push_back(std::move(text));
+    MaxOffset = ItemCount() - VisibleRows;
+}
+
+const std::string* TVNListBox::Item(int index) const
+{
+    if (index < 0 || index >= ItemCount()) {
+        return nullptr;
+    }
+    return &Items[static_cast<size_t>(index)];
+}
+
+int TVNListBox::IndexOf(std::string_view text) const
+{
+    const auto found = std::find(Items.begin(), Items.end(), text);
+    return found == Items.end() ? -1 : static_cast<int>(found - Items.begin());
+}
+
+void TVNListBox::FillWithProfiles(const TVNProfiles& profiles)
+{
+    Clear();
+    for (int32_t i = 0; i < profiles.ProfilesCount(); ++i) {
+        AddItem(profiles.Profile(i).Name);
+    }
+    MaxOffset = profiles.ProfilesCount() - VisibleRows;
+    Offset = 0;
+    Selected = -1;
+    HotRow = -1;
+}
+
+void TVNListBox::SelectText(std::string_view text)
+{
+    Selected = IndexOf(text);
+    Offset = std::max(Selected - (VisibleRows - 1), 0);
+    PlaceThumb();
+}
+
+void TVNListBox::ScrollUp()
+{
+    if (Offset > 0) {
+        --Offset;
+    }
+    PlaceThumb();
+}
+
+void TVNListBox::ScrollDown()
+{
+    if (Offset < MaxOffset) {
+        ++Offset;
+    }
+    PlaceThumb();
+}
+
+float TVNListBox::ThumbBase(const TParts& parts) const
+{
+    return BoundsAt(1).Top + static_cast<float>(parts.Up->PatternHeight()) / 2 +
+           static_cast<float>(parts.Thumb->PatternHeight());
+}
+
+float TVNListBox::ThumbSpan(const TParts& parts) const
+{
+    const TBounds bounds = BoundsAt(1);
+    return (bounds.Bottom - bounds.Top) - 2 * static_cast<float>(parts.Up->PatternHeight()) -
+           static_cast<float>(parts.Thumb->PatternHeight()) - 13;
+}
+
+void TVNListBox::PlaceThumb()
+{
+    const TParts parts = Parts();
+    if (!parts.Complete()) {
+        return;
+    }
+    const float base = ThumbBase(parts);
+    parts.Thumb->Y =
+        MaxOffset != 0
+            ? base + 6 + ThumbSpan(parts) / static_cast<float>(MaxOffset) * static_cast<float>(Offset)
+            : base;
+}
+
+void TVNListBox::OffsetFromThumb()
+{
+    const TParts parts = Parts();
+    Offset = 0;
+    if (!parts.Complete() || MaxOffset <= 0) {
+        return; // nothing to scroll, and no range to divide by
+    }
+    const float travelled = parts.Thumb->Y - ThumbBase(parts);
+    const float span = ThumbSpan(parts);
+    for (int c = 0; c <= MaxOffset; ++c) {
+        if (travelled > span * static_cast<float>(c) / static_cast<float>(MaxOffset)) {
+            Offset = c;
+        }
+    }
+}
+
+void TVNListBox::ClampThumb(const TParts& parts) const
+{
+    const TBounds bounds = BoundsAt(1);
+    const float thumbHalf = static_cast<float>(parts.Thumb->PatternHeight()) / 2;
+    const float highest = bounds.Top + thumbHalf + static_cast<float>(parts.Up->PatternHeight()) + 6;
+    const float lowest = bounds.Bottom - thumbHalf - static_cast<float>(parts.Down->PatternHeight()) - 7;
+    if (parts.Thumb->Y < highest) {
+        parts.Thumb->Y = highest;
+    } else if (parts.Thumb->Y > lowest) {
+        parts.Thumb->Y = lowest;
+    }
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "gui/VNBasicGUIControl.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TVNProfiles;
+class TVNTrackButton;
+
+// A list of text rows with a scroll track on its right: two arrows and a thumb, each a sprite
+// of its own named by UpButtonName, DownButtonName and ThumbName. The list draws and takes the
+// mouse only while all three exist. A press on a row that holds an item selects it.
+class TVNListBox final : public TVNBasicGuiControl
+{
+public:
+    TVNListBox(TSprite* parent, TVNBasicGUI& gui);
+
+    void DoDraw() override;
+    void SetEnabled(bool enabled) override;
+    // Also empties the items and drops OnSelect.
+    void Release() override;
+
+    void OnMouseMove(int x, int y) override;
+    void OnMouseDown(int x, int y) override;
+    void OnMouseLeave() override;
+
+    void Clear();
+    void AddItem(std::string text);
+    // The item at index, or nullptr outside the list.
+    const std::string* Item(int index) const;
+    // The first index holding exactly `text`, or −1.
+    int IndexOf(std::string_view text) const;
+    int ItemCount() const { return static_cast<int>(Items.size()); }
+    // The names of every profile in store order, scrolled to the top with nothing selected.
+    void FillWithProfiles(const TVNProfiles& profiles);
+    // Selects `text` (−1 when it is not listed) and scrolls so that it shows.
+    void SelectText(std::string_view text);
+    void ScrollUp();
+    void ScrollDown();
+    // Moves the thumb to the place of Offset on the track.
+    void PlaceThumb();
+    // Sets Offset from where the thumb is on the track.
+    void OffsetFromThumb();
+
+    int VisibleRows = 3;
+    // Edges of the list, recomputed at each draw.
+    float TopY = 0;
+    float BottomY = 0;
+    // Largest Offset; 0 or below when every item fits.
+    int MaxOffset = 0;
+    // Index of the first row shown.
+    int Offset = 0;
+    int Selected = -1;
+    // The visible row under the pointer.
+    int HotRow = 0;
+    int ListWidth = 220;
+    TGuiEvent OnSelect;
+    std::string UpButtonName;
+    std::string DownButtonName;
+    std::string ThumbName;
+
+protected:
+    bool Clickable() const override;
+    TRect MouseArea() const override;
+
+private:
+    struct TParts {
+        TVNBasicGuiControl* Up = nullptr;
+        TVNBasicGuiControl* Down = nullptr;
+        TVNTrackButton* Thumb = nullptr;
+        bool Complete() const { return Up != nullptr && Down != nullptr && Thumb != nullptr; }
+    };
+    // The list's vertical extent at a scale.
+    struct TBounds {
+        float Top = 0;
+        float Bottom = 0;
+    };
+
+    TParts Parts() const;
+    // Height of one row in the small font at `scale`.
+    float RowHeight(float scale) const;
+    TBounds BoundsAt(float scale) const;
+    // The thumb's travel, always measured on the list at full size so that the thumb keeps
+    // its place while the list pops in.
+    float ThumbBase(const TParts& parts) const;
+    float ThumbSpan(const TParts& parts) const;
+    void ClampThumb(const TParts& parts) const;
+    // The visible row under a pointer height, 0 to VisibleRows.
+    int RowAt(int y) const;
+
+    std::vector<std::string> Items;
+};

@@ -1,0 +1,89 @@
+#include "gui/VNBasicGUITrackBar.h"
+
+#include "engine/VNEngine.h"
+#include "gui/VNBasicGUI.h"
+#include "gui/VNBasicGUITrackBarButton.h"
+#include "platform/FontStore.h"
+#include "platform/SpriteEngine.h"
+
+#include <algorithm>
+#include <cmath>
+
+TVNTrackBar::TVNTrackBar(TSprite* parent, TVNBasicGUI& gui) : TVNBasicGuiControl(parent, gui)
+{
+    SetImageName("GUI_trackbar.engine");
+}
+
+TVNTrackBarButton* TVNTrackBar::Thumb() const
+{
+    return dynamic_cast<TVNTrackBarButton*>(Engine->FindSprite(ThumbName));
+}
+
+float TVNTrackBar::TrackStart() const
+{
+    return X - static_cast<float>(PatternWidth()) / 2;
+}
+
+void TVNTrackBar::DoMove(float moveCount)
+{
+    TVNBasicGuiControl::DoMove(moveCount);
+    TVNTrackBarButton* thumb = Thumb();
+    if (thumb == nullptr) {
+        return;
+    }
+    thumb->ScaleX = ScaleX;
+    thumb->ScaleY = ScaleY;
+    const float halfTrack = static_cast<float>(TrackLength / 2);
+    thumb->X = std::clamp(thumb->X, X - halfTrack, X + halfTrack);
+}
+
+void TVNTrackBar::DoDraw()
+{
+    TVNBasicGuiControl::DoDraw();
+    TVNTrackBarButton* thumb = Thumb();
+    const float thumbHeight = thumb != nullptr ? static_cast<float>(thumb->PatternHeight()) : 0;
+    if (thumb != nullptr) {
+        thumb->Alpha = Alpha;
+    }
+    // A left-aligned caption above the bar's left end.
+    const float captionHeight = Game().Fonts->TextHeight(Game().SmallFont, Caption, ScaleY);
+    const float x = X - static_cast<float>(PatternWidth()) / 2 * ScaleX;
+    const float y = Y - thumbHeight / 2 - captionHeight - 2;
+    DrawText(Game().SmallFont, Caption, x, y, ScaleY, Gui.TextColors);
+}
+
+void TVNTrackBar::SetEnabled(bool enabled)
+{
+    TVNBasicGuiControl::SetEnabled(enabled);
+    ShowImage(enabled ? EnabledImage : DisabledImage);
+}
+
+void TVNTrackBar::SetValue(int value)
+{
+    TVNTrackBarButton* thumb = Thumb();
+    if (thumb == nullptr) {
+        return;
+    }
+    // An empty range has one place only: the start of the track.
+    const float travel = MaxValue > 0 ? static_cast<float>(value) * static_cast<float>(TrackLength) /
+                                            static_cast<float>(MaxValue)
+                                      : 0;
+    thumb->X = TrackStart() + travel;
+}
+
+int TVNTrackBar::ReadValue()
+{
+    const TVNTrackBarButton* thumb = Thumb();
+    if (thumb == nullptr) {
+        return Value;
+    }
+    if (TrackLength <= 0) {
+        Value = 0; // no travel to measure along
+        return Value;
+    }
+    const float travelled = thumb->X - TrackStart();
+    const long value =
+        std::lround(travelled * static_cast<float>(MaxValue) / static_cast<float>(TrackLength));
+    Value = static_cast<int>(std::clamp<long>(value, 0, std::max(MaxValue, 0)));
+    return Value;
+}

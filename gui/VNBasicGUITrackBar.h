@@ -1,0 +1,43 @@
+#pragma once
+
+#include "gui/VNBasicGUIControl.h"
+
+#include <string>
+
+class TVNTrackBarButton;
+
+// A slider: a bar with a caption above its left end and a thumb (a sprite of its own, named
+// by ThumbName) that travels TrackLength pixels along it. Value runs from 0 to MaxValue.
+class TVNTrackBar final : public TVNBasicGuiControl
+{
+public:
+    TVNTrackBar(TSprite* parent, TVNBasicGUI& gui);
+
+    // The pop, then keeps the thumb at the bar's scale and on the track.
+    void DoMove(float moveCount) override;
+    void DoDraw() override;
+    void SetEnabled(bool enabled) override;
+
+    // Puts the thumb where value `value` lies on the track.
+    void SetValue(int value);
+    // The value under the thumb, 0 to MaxValue wherever the thumb is; also kept in Value.
+    int ReadValue();
+
+    std::string Caption;
+    // The thumb's travel in pixels (the windows use the bar's own width).
+    int TrackLength = 0;
+    int Value = 0;
+    int MaxValue = 0;
+    std::string EnabledImage = "GUI_trackbar.engine";
+    std::string DisabledImage = "GUI_trackbar.engine";
+    std::string ThumbName;
+
+protected:
+    // The bar itself reacts to nothing, so it never shows the hand.
+    bool Clickable() const override { return false; }
+
+private:
+    TVNTrackBarButton* Thumb() const;
+    // X of the track's left end: the thumb's place for value 0.
+    float TrackStart() const;
+};
