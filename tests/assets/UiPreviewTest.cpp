@@ -106,7 +106,7 @@ protected:
 
     // A pattern with its top-left corner at (x, y), or centred there, scaled about that point.
     void Draw(const std::string& name, double x, double y, bool centred = false, double scaleX = 1,
-              double scaleY = 1, bool flipY = false)
+              double scaleY = 1, bool flipY = false, int pattern = 0, bool mirrorX = false)
     {
         const TImage* image = Images->Find(name);
         ASSERT_NE(image, nullptr) << name;
@@ -115,9 +115,9 @@ protected:
         float left = static_cast<float>(centred ? x - w / 2 : x);
         float top = static_cast<float>(centred ? y - h / 2 : y);
         Canvas->DrawPattern(
-            *image, 0,
+            *image, pattern,
             {TPoint2{left, top}, TPoint2{left + w, top}, TPoint2{left + w, top + h}, TPoint2{left, top + h}},
-            UniformColors(0xFFFFFFFF), kDrawAlphaBlend, false, flipY);
+            UniformColors(0xFFFFFFFF), kDrawAlphaBlend, mirrorX, flipY);
     }
 
     void Text(int font, const std::string& text, double centreX, double top, TColorPair colors = kTextColors)
@@ -384,6 +384,57 @@ TEST_F(UiPreviewTest, TutorialsAndEndings)
         Text(BigFont, "Congratulations!", 400, 400 - Fonts->TextHeight(BigFont, "C") / 2);
         Text(SmallFont, "All seven lands are free again.", 400, 430 - Fonts->TextHeight(SmallFont, "A") / 2);
         Draw("screen_border.engine", 0, 0);
+    });
+}
+
+// One frame of play as the game layers it: a level of two themes with the hero on foot and
+// riding, the HUD over it and the ready window on top.
+TEST_F(UiPreviewTest, GameplayTestScene)
+{
+    std::vector<std::string> grounds;
+    for (int i = 0; i < Archive.RecordCount() && grounds.size() < 2; ++i) {
+        const std::string& name = Archive.Record(i).Name;
+        if (name.size() > 13 && name.compare(name.size() - 13, 13, "_ground.level") == 0) {
+            grounds.push_back(name);
+        }
+    }
+    Render("test-scene.png", [&] {
+        Draw("sky.sky", 400, 300, true);
+        for (size_t theme = 0; theme < grounds.size(); ++theme) {
+            const TImage* tile = Images->Find(grounds[theme]);
+            for (int x = 400 * static_cast<int>(theme); x < 400 * static_cast<int>(theme + 1);
+                 x += tile->PatternWidth()) {
+                Draw(grounds[theme], x, 480);
+            }
+            const std::string platform =
+                grounds[theme].substr(0, grounds[theme].size() - 13) + "_platform.level";
+            if (Images->Find(platform) != nullptr) {
+                Draw(platform, 130 + 400.0 * theme, 330);
+            }
+        }
+        if (Images->Find("zovadezud_walk.player") != nullptr) {
+            Draw("zovadezud_walk.player", 90, 480 - 90 + 10, true, 1, 1, false, 5);
+        }
+        if (Images->Find("donhorse_walk.player") != nullptr) {
+            Draw("donhorse_walk.player", 670, 480 - 90 + 10, true, 1, 1, false, 3, true);
+        }
+        Draw("screen_border.engine", 0, 0);
+        Draw("hud_down.hud", 0, 0);
+        Draw("hud_energy.hud", 10, 588 - 514 * 0.8, false, 1, 0.8);
+        Draw("hud_road.hud", 790 - Images->Find("hud_road.hud")->PatternWidth(), 588 - 514 * 0.25, false, 1,
+             0.25);
+        Draw("hud_up.hud", 0, 0);
+        Text(BigFont, "SCORE: 2750", 400, 24);
+        Text(SmallFont, "3", 127, 29);
+        Text(SmallFont, "1", 207, 29);
+        Text(SmallFont, "4", 594, 29);
+        Draw("GUI_gameplaybutton.engine", 667, 42, true);
+        Text(SmallFont, "Menu", 667, 42 - Fonts->TextHeight(SmallFont, "Menu") / 2);
+        Form("GUI_smallform.engine", 400, 300, "Pauza",
+             {"Kliknij, dokąd ma iść rycerz.", "Zbieraj monety i marchewki,", "omijaj spadające kamienie.",
+              "", "Powodzenia!"});
+        Button("Start!", 400, 400);
+        Draw("cursor_up.engine", 400, 404);
     });
 }
 
