@@ -151,11 +151,10 @@ void Run(const TOptions& options)
     SetFontFolder(options.FontFolder);
     std::filesystem::create_directories(options.OutDir);
     std::vector<TPictureJob> jobs = CollectJobs(options);
-    std::vector<TBuiltFont> fonts;
-    if (options.Only.empty() || std::string("GUI_").find(options.Only) == 0 ||
-        std::string(".font").find(options.Only) != std::string::npos) {
-        fonts = BuildFonts(kCharset);
-    }
+    std::vector<TBuiltFont> fonts = BuildFonts(kCharset);
+    std::erase_if(fonts, [&](const TBuiltFont& font) {
+        return font.SheetName.find(options.Only) == std::string::npos;
+    });
     std::vector<TRenderedPicture> pictures = RenderAll(jobs, options.Threads);
     if (options.Only.empty()) {
         WriteArchive(options.OutDir + "/images.vndb", fonts, pictures);
