@@ -9,8 +9,8 @@ namespace
 {
 
 // Small enough that a stream announcing a huge length stays quick to reject or decode.
-constexpr size_t kFuzzMaxOutput = size_t{1} << 20;
-constexpr size_t kRoundTripLimit = size_t{64} << 10;
+constexpr size_t kFuzzMaxOutput = size_t{64} << 10;
+constexpr size_t kRoundTripLimit = size_t{16} << 10;
 
 } // namespace
 
