@@ -261,7 +261,7 @@ void PaintBreakable(cairo_t* cr, const TLevelTheme& theme, double width, double 
     constexpr double kCourse = 20;
     std::vector<TStone> stones;
     int row = 0;
-    for (double y = 2; y + kCourse <= height; y += kCourse, ++row) {
+    for (double y = 0; y + kCourse <= height; y += kCourse, ++row) {
         double brick = width / 2;
         for (double x = (row % 2 == 0 ? 1 : 1 - brick / 2); x < width - 1; x += brick) {
             double left = std::max(1.0, x);
