@@ -8,6 +8,7 @@
 #include "platform/InputScript.h"
 #include "platform/VideoSystem.h"
 
+#include <chrono>
 #include <cstdio>
 #include <exception>
 
@@ -36,7 +37,7 @@ int StartUpFailed(const std::string& message, bool headless)
     return 1;
 }
 
-int RunGame(const TCommandLine& commandLine)
+int RunGame(TCommandLine commandLine)
 {
     TInputScript script;
     TInputRecorder recorder;
@@ -49,7 +50,14 @@ int RunGame(const TCommandLine& commandLine)
         run.Script = &script;
     }
     if (!commandLine.RecordFile.empty()) {
-        if (!recorder.Open(commandLine.RecordFile, error)) {
+        // A recorded run replays exactly only with the same random numbers: fix the seed now.
+        if (!commandLine.Seed) {
+            commandLine.Seed =
+                static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+        }
+        const std::string note = "Replay: lanceheart --input " + commandLine.RecordFile + " --seed " +
+                                 std::to_string(*commandLine.Seed) + " (with the same profile file)";
+        if (!recorder.Open(commandLine.RecordFile, note, error)) {
             return Fail(error);
         }
         run.Recorder = &recorder;

@@ -9,7 +9,7 @@ TInputRecorder::~TInputRecorder()
     }
 }
 
-bool TInputRecorder::Open(const std::string& path, std::string& error)
+bool TInputRecorder::Open(const std::string& path, const std::string& note, std::string& error)
 {
     std::FILE* file = std::fopen(path.c_str(), "w");
     if (file == nullptr) {
@@ -20,7 +20,7 @@ bool TInputRecorder::Open(const std::string& path, std::string& error)
         std::fclose(File);
     }
     File = file;
-    std::fputs("# Input recorded from a played run; replay it with --input.\n", File);
+    std::fprintf(File, "# Input recorded from a played run. %s\n", note.c_str());
     return true;
 }
 

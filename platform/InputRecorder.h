@@ -14,7 +14,8 @@ public:
     TInputRecorder(const TInputRecorder&) = delete;
     TInputRecorder& operator=(const TInputRecorder&) = delete;
 
-    bool Open(const std::string& path, std::string& error);
+    // Starts the file with `note` as a comment (how to replay it).
+    bool Open(const std::string& path, const std::string& note, std::string& error);
     void Record(int tick, const TInputEvent& event);
 
 private:
