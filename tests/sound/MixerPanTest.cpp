@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 namespace
 {
 
@@ -11,6 +14,11 @@ struct TPanCase {
     int Angle;
     int Distance;
 };
+
+void PrintTo(const TPanCase& pan, std::ostream* out)
+{
+    *out << pan.What;
+}
 
 class MixerPanTest : public testing::TestWithParam<TPanCase>
 {
@@ -32,6 +40,13 @@ INSTANTIATE_TEST_SUITE_P(
                     TPanCase{"behind", {0, 0, -2200, 400, 4000}, 180, 128},
                     TPanCase{"to the left, far away", {-9000, 0, 0, 400, 4000}, 270, 255},
                     TPanCase{"height counts for distance only", {0, 4000, 0, 400, 4000}, 0, 255},
-                    TPanCase{"no span between near and far", {500, 0, 0, 400, 400}, 90, 255}));
+                    TPanCase{"no span between near and far", {500, 0, 0, 400, 400}, 90, 255}),
+    [](const testing::TestParamInfo<TPanCase>& info) {
+        std::string name;
+        for (const char* c = info.param.What; *c; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c)))
+                name += *c;
+        return name;
+    });
 
 } // namespace

@@ -2,6 +2,7 @@
 // that gives it the right kind, each decodable, each of a length that suits its use.
 #include "platform/Archive.h"
 #include "sound/VNSoundEngine.h"
+#include "tests/sound/SoundFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,7 @@ protected:
         return *sound;
     }
 
+    TDummyAudio Audio;
     TVNSoundEngine Engine;
 };
 

@@ -6,10 +6,17 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
+
+// Tests never play through the machine's sound card: they take SDL's dummy driver unless
+// the environment (or the test itself) names another.
+struct TDummyAudio {
+    TDummyAudio() { setenv("SDL_AUDIODRIVER", "dummy", 0); }
+};
 
 // A quiet 8-bit mono WAV file image. Long enough by default that a sound started by a test is
 // still playing when the test looks, however slowly the test runs.

@@ -43,6 +43,7 @@ protected:
             Engine.Update();
     }
 
+    TDummyAudio Audio;
     TTempFolder Folder;
     std::vector<std::string> Messages; // outlives the engine, which still reports as it closes
     TVNSoundEngine Engine;
@@ -210,6 +211,11 @@ struct TFadeOutCase {
     int TicksToSilence;
 };
 
+void PrintTo(const TFadeOutCase& fade, std::ostream* out)
+{
+    *out << "by " << fade.Interval << " from " << fade.Level;
+}
+
 class MusicFadeOutTest : public SoundEngineTest, public testing::WithParamInterface<TFadeOutCase>
 {
 };
@@ -325,6 +331,7 @@ TEST_F(SoundEngineTest, StopAllSilencesEverything)
 
 TEST(SoundEngineBank, ASampleLoadedTwiceUnderOneNameAndKindIsSharedAndFreedOnce)
 {
+    TDummyAudio audio;
     TTempFolder folder;
     TArchive archive;
     ASSERT_TRUE(archive.Open(WriteArchive(folder, "fx.vndb", {{"Step.wav", QuietWav(1)}})));
@@ -350,6 +357,7 @@ TEST(SoundEngineBank, ASampleLoadedTwiceUnderOneNameAndKindIsSharedAndFreedOnce)
 
 TEST(SoundEngineBank, AMissingArchiveIsReportedAndLoadsNothing)
 {
+    TDummyAudio audio;
     TVNSoundEngine engine;
     testing::internal::CaptureStderr();
     EXPECT_FALSE(engine.LoadEffects("/nonexistent/lanceheart/fx.vndb"));

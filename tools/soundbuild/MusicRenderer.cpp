@@ -71,7 +71,26 @@ void Synthesize(fluid_synth_t* synth, size_t frames, TSignal& into)
 
 } // namespace
 
-TMusicRenderer::TMusicRenderer(const std::string& soundFontPath)
+// One synthesizer with the sound font loaded.
+class TMusicRenderer::TSynth final
+{
+public:
+    TSynth(fluid_settings_t* settings, const std::string& soundFontPath) : Synth(new_fluid_synth(settings))
+    {
+        if (!Synth || fluid_synth_sfload(Synth, soundFontPath.c_str(), 1) == FLUID_FAILED) {
+            if (Synth)
+                delete_fluid_synth(Synth);
+            throw std::runtime_error("cannot load the sound font " + soundFontPath);
+        }
+    }
+    ~TSynth() { delete_fluid_synth(Synth); }
+    TSynth(const TSynth&) = delete;
+    TSynth& operator=(const TSynth&) = delete;
+
+    fluid_synth_t* Synth;
+};
+
+TMusicRenderer::TMusicRenderer(std::string soundFontPath) : SoundFontPath(std::move(soundFontPath))
 {
     // Progress chatter off; warnings and errors still reach the build log.
     fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
@@ -87,43 +106,41 @@ TMusicRenderer::TMusicRenderer(const std::string& soundFontPath)
     fluid_settings_setnum(Settings, "synth.reverb.width", 0.9);
     fluid_settings_setnum(Settings, "synth.reverb.level", 0.55);
     fluid_settings_setint(Settings, "synth.chorus.active", 1);
-    Synth = new_fluid_synth(Settings);
-    if (!Synth || fluid_synth_sfload(Synth, soundFontPath.c_str(), 1) == FLUID_FAILED) {
-        if (Synth)
-            delete_fluid_synth(Synth);
+    try {
+        TSynth check(Settings, SoundFontPath); // fail here rather than at the first song
+    } catch (...) {
         delete_fluid_settings(Settings);
-        throw std::runtime_error("cannot load the sound font " + soundFontPath);
+        throw;
     }
 }
 
 TMusicRenderer::~TMusicRenderer()
 {
-    delete_fluid_synth(Synth);
     delete_fluid_settings(Settings);
 }
 
-TSignal TMusicRenderer::Render(const TMidiSong& song, double ringSeconds)
+TSignal TMusicRenderer::Render(const TMidiSong& song, double ringSeconds) const
 {
-    fluid_synth_system_reset(Synth);
+    const TSynth fresh(Settings, SoundFontPath);
     TSignal signal;
     signal.Channels = 2;
     size_t frame = 0;
     for (const TMidiEvent& event : song.Events) {
         const size_t at = FrameAt(event.Seconds);
         if (at > frame) {
-            Synthesize(Synth, at - frame, signal);
+            Synthesize(fresh.Synth, at - frame, signal);
             frame = at;
         }
-        Send(Synth, event);
+        Send(fresh.Synth, event);
     }
     const double songEnd = std::max(song.LoopSeconds, song.Events.empty() ? 0.0 : song.Events.back().Seconds);
     const size_t end = FrameAt(songEnd + ringSeconds);
     if (end > frame)
-        Synthesize(Synth, end - frame, signal);
+        Synthesize(fresh.Synth, end - frame, signal);
     return signal;
 }
 
-TSignal RenderLoop(TMusicRenderer& renderer, const TMidiSong& song)
+TSignal RenderLoop(const TMusicRenderer& renderer, const TMidiSong& song)
 {
     TSignal signal = renderer.Render(song, kLoopRingSeconds);
     FoldIntoLoop(signal, FrameAt(song.LoopSeconds));
@@ -131,7 +148,7 @@ TSignal RenderLoop(TMusicRenderer& renderer, const TMidiSong& song)
     return signal;
 }
 
-TSignal RenderOnce(TMusicRenderer& renderer, const TMidiSong& song, double maxSeconds)
+TSignal RenderOnce(const TMusicRenderer& renderer, const TMidiSong& song, double maxSeconds)
 {
     TSignal signal = renderer.Render(song, maxSeconds);
     TrimTail(signal, -60.0f, maxSeconds, 0.08);

@@ -7,29 +7,31 @@
 #include <string>
 
 struct _fluid_hashtable_t;
-struct _fluid_synth_t;
 
 // Plays a MIDI song through a General MIDI sound font into stereo audio.
 class TMusicRenderer final
 {
 public:
     // Throws std::runtime_error when the sound font cannot be loaded.
-    explicit TMusicRenderer(const std::string& soundFontPath);
+    explicit TMusicRenderer(std::string soundFontPath);
     ~TMusicRenderer();
     TMusicRenderer(const TMusicRenderer&) = delete;
     TMusicRenderer& operator=(const TMusicRenderer&) = delete;
 
     // The whole song, then `ringSeconds` more for the last notes and the reverb to die away.
-    TSignal Render(const TMidiSong& song, double ringSeconds);
+    // Each song gets a fresh synthesizer, so nothing of one (a reverb tail) leaks into the next.
+    TSignal Render(const TMidiSong& song, double ringSeconds) const;
 
 private:
+    class TSynth;
+
+    std::string SoundFontPath;
     _fluid_hashtable_t* Settings = nullptr;
-    _fluid_synth_t* Synth = nullptr;
 };
 
 // A track that loops without a seam: exactly the song's loop length, with everything that
 // rings past the loop point laid back over its start, at the game's music loudness.
-TSignal RenderLoop(TMusicRenderer& renderer, const TMidiSong& song);
+TSignal RenderLoop(const TMusicRenderer& renderer, const TMidiSong& song);
 // A short tune played once (a jingle): it ends when its sound has died away, at most
 // `maxSeconds` long.
-TSignal RenderOnce(TMusicRenderer& renderer, const TMidiSong& song, double maxSeconds);
+TSignal RenderOnce(const TMusicRenderer& renderer, const TMidiSong& song, double maxSeconds);
