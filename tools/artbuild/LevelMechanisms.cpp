@@ -103,10 +103,10 @@ void PaintDrawbridge(cairo_t* cr)
         Bolt(cr, x, 7);
         Bolt(cr, x, kH - 7);
     }
-    // Chain rings at the free end.
-    CirclePath(cr, kW - 9, kH / 2, 5);
+    // Chain rings at the free end: the top once the bridge stands raised (turned a quarter clockwise).
+    CirclePath(cr, 9, kH / 2, 5);
     StrokeLine(cr, 4.5, Palette::kInk);
-    CirclePath(cr, kW - 9, kH / 2, 5);
+    CirclePath(cr, 9, kH / 2, 5);
     StrokeLine(cr, 2.2, Palette::kSteelLight);
 }
 
