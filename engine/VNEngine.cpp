@@ -1,5 +1,9 @@
 #include "engine/VNEngine.h"
 
+#include "data/ContainerKey.h"
+#include "data/GameConfig.h"
+#include "data/HKStreamCol.h"
+#include "data/VNProfiles.h"
 #include "engine/VNLanguage.h"
 #include "engine/VNUtils.h"
 #include "platform/Archive.h"
@@ -106,6 +110,8 @@ TVNEngine::~TVNEngine()
     Canvas.reset();
     ImagesArchive.reset();
     Keyboard.reset();
+    Profiles.reset();
+    Streams.reset();
     Timer.reset();
     Device.reset();
     Video.reset();
@@ -133,7 +139,11 @@ void TVNEngine::StartUp()
     // 1. Random generator.
     RandomGenerator.seed(Options.Seed.value_or(ClockSeed()));
 
-    // 2. The shared container `Streams` and its key: created here once the container unit exists.
+    // 2. The shared container, enciphered and not compressed with the installation's key.
+    Streams = std::make_unique<THKStreams>();
+    Streams->Key = ResolveContainerKey(DataFolder + "/data");
+    Streams->Encrypted = true;
+    Streams->Compressed = false;
 
     // 3. Game folder and the profile file in it.
     const std::string gameFolder = BuildGameFolder();
@@ -145,8 +155,13 @@ void TVNEngine::StartUp()
 
     // 4. Configuration.
     ConfigPath = DataFolder + "/data/config.dat";
+    TGameConfig config;
+    LoadConfig(*Streams, ConfigPath, config);
+    TakeConfig(config);
 
-    // 5. Profiles: created and loaded here once the profile store exists.
+    // 5. Profiles. A damaged profile file is set aside by the store, never lost.
+    Profiles = std::make_unique<TVNProfiles>(*Streams, ProfilesPath, ProfileDefaultsFrom(config));
+    Profiles->Load();
 
     // 6.
     FontCharset = Charset;
@@ -173,8 +188,8 @@ void TVNEngine::StartUp()
 
     // 11. Sound engine; without an audio device it stays silent and the game goes on.
     SoundEngine = std::make_unique<TVNSoundEngine>();
-    SoundEngine->SetFxVolume(DefSoundVol);
-    SoundEngine->SetMusicVolume(DefMusicVol);
+    SoundEngine->SetFxVolume(Profiles->FxVol);
+    SoundEngine->SetMusicVolume(Profiles->MusicVol);
     SoundEngine->FadeInterval = 2;
 
     // 12. Every effect, then every music track (each archive is open only while it loads).
@@ -188,8 +203,9 @@ void TVNEngine::StartUp()
 
     // 14. Device set-up: windowed, vertical sync and the display settings in force.
     Device->SetFullscreen(false);
-    Device->SetVSync(DefVSync);
-    Device->Widescreen = DefWidescreen;
+    Device->SetVSync(Profiles->VSync);
+    Device->Widescreen = Profiles->Widescreen;
+    Device->DirectX9 = Profiles->DirectX9;
 
     // 15. Display mode.
     ApplyDisplayMode();
@@ -225,8 +241,13 @@ void TVNEngine::StartUp()
     // 24. Screen transitions: created here once that unit exists.
     // 25. Particle cosine table: filled here once the particle unit exists.
 
-    // 26. First command.
-    IssueCommand(SplashCount > 0 ? 68 : 69);
+    // 26. First command: the loading screen after a restart, else the splashes or the logo.
+    if (Profiles->Options) {
+        Profiles->Options = false;
+        IssueCommand(70);
+    } else {
+        IssueCommand(SplashCount > 0 ? 68 : 69);
+    }
 }
 
 void TVNEngine::ShutDown()
@@ -237,10 +258,13 @@ void TVNEngine::ShutDown()
     if (Timer) {
         Timer->SetEnabled(false);
     }
-    // 2. Profile file: saved here once the profile store exists.
+    // 2.
+    if (Profiles) {
+        SaveProfiles();
+    }
     // 3. Physics world: released here once it exists.
-    // 4, 5. Display mode: nothing was switched, so only the window size is put back.
-    if (Device && Device->Fullscreen()) {
+    // 4, 5. Display mode: the monitor's mode was never switched, so only the window is put back.
+    if (Device && Profiles && Profiles->Fullscreen) {
         Device->SetFullscreen(false);
         Device->SetClientSize(Device->Width(), Device->Height());
     }
@@ -255,7 +279,42 @@ void TVNEngine::ShutDown()
     Images.reset();
     ImagesArchive.reset();
     Canvas.reset();
+    Profiles.reset();
+    Streams.reset();
     Keyboard.reset();
+}
+
+void TVNEngine::TakeConfig(const TGameConfig& config)
+{
+    Title = config.Title;
+    Charset = config.Charset;
+    Language = config.Language;
+    GmUser = config.GmUser;
+    OnlyFPS = config.OnlyFPS;
+    MaxFPS = config.MaxFPS;
+    ClearR = config.ClearR;
+    ClearG = config.ClearG;
+    ClearB = config.ClearB;
+    SplashCount = config.SplashCount;
+    DefFullscreen = config.DefFullscreen;
+    DefVSync = config.DefVSync;
+    DefWidescreen = config.DefWidescreen;
+    DefCustomCursors = config.DefCustomCursors;
+    DefMusicVol = config.DefMusicVol;
+    DefSoundVol = config.DefSoundVol;
+}
+
+bool TVNEngine::SaveProfiles()
+{
+    TProfileSaveInputs inputs;
+    inputs.MusicVol = SoundEngine ? SoundEngine->MusicVolume : Profiles->MusicVol;
+    inputs.FxVol = SoundEngine ? SoundEngine->FxVolume : Profiles->FxVol;
+    const bool saved = Profiles->Save(inputs);
+    TraceEvent("profile saved", {{"ok", saved ? 1 : 0}, {"profiles", Profiles->ProfilesCount()}});
+    if (!saved) {
+        ReportError("The profiles could not be saved to " + ProfilesPath);
+    }
+    return saved;
 }
 
 void TVNEngine::IssueCommand(uint8_t command)
@@ -358,8 +417,9 @@ void TVNEngine::DrawOverlay()
         {365, "X: " + std::to_string(MouseX)},
         {380, "Y: " + std::to_string(MouseY)},
         {410, "[PROFILES]"},
-        {425, "Profile: -1/0"},
-        {440, "Game Type: 0"},
+        {425, "Profile: " + std::to_string(Profiles->ActualProfile) + "/" +
+                  std::to_string(Profiles->ProfilesCount())},
+        {440, "Game Type: " + std::to_string(Profiles->GameType)},
         {470, "ESC to exit."},
     };
     for (const auto& line : lines) {
@@ -428,8 +488,8 @@ void TVNEngine::LoadPreloadedImages()
 
 void TVNEngine::ApplyDisplayMode()
 {
-    const bool fullscreen = DefFullscreen;
-    const bool widescreen = DefWidescreen;
+    const bool fullscreen = Profiles->Fullscreen;
+    const bool widescreen = Profiles->Widescreen;
     if (fullscreen) {
         // The whole desktop, no change of the monitor's mode: the logical screen is stretched
         // over it, or kept at 4:3 between side bars when the widescreen option asks for it.

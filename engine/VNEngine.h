@@ -12,6 +12,9 @@
 #include <string_view>
 
 class TArchive;
+class THKStreams;
+class TVNProfiles;
+struct TGameConfig;
 class TCanvas;
 class TDevice;
 class TFontStore;
@@ -59,6 +62,7 @@ public:
 
     std::unique_ptr<TSpriteEngine> SpriteEngine;
     std::unique_ptr<TVNSoundEngine> SoundEngine;
+    std::unique_ptr<TVNProfiles> Profiles;
 
     // Configuration (the configuration file's defaults until it is read).
     std::string Title = "Game";
@@ -86,6 +90,7 @@ public:
     std::unique_ptr<TDevice> Device;
     std::unique_ptr<TKeyboard> Keyboard;
     std::unique_ptr<TFrameTimer> Timer;
+    std::unique_ptr<THKStreams> Streams;
 
     int BigFont = -1;
     int SmallFont = -1;
@@ -99,6 +104,9 @@ public:
     // Life cycle.
     void StartUp();
     void ShutDown();
+
+    // Saves the profile file with the sound engine's volumes; false (reported) when it fails.
+    bool SaveProfiles();
 
     // Game commands: the number now running and the sequencer's tick.
     void IssueCommand(uint8_t command);
@@ -150,6 +158,7 @@ public:
 
 private:
     std::string BuildGameFolder() const;
+    void TakeConfig(const TGameConfig& config);
     void RouteInput(const TInputEvent& event);
     void DrawOverlay();
     int LoadFont(const std::string& prefix);

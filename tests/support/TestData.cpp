@@ -1,5 +1,7 @@
 #include "tests/support/TestData.h"
 
+#include "data/ContainerKey.h"
+#include "data/HKStreamCol.h"
 #include "platform/Paths.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +22,19 @@ TPixels PatternPicture(int patternWidth, int patternHeight, int columns, int row
 TTestData::TTestData(std::string root) : Folder(std::move(root))
 {
     AddSolidPicture("nil.engine", 8, 8, 0x00000000);
+    SetConfig("GENERAL", "Fullscreen", "0");
+}
+
+void TTestData::SetConfig(const std::string& section, const std::string& key, const std::string& value)
+{
+    auto& keys = Config[section];
+    for (auto& entry : keys) {
+        if (entry.first == key) {
+            entry.second = value;
+            return;
+        }
+    }
+    keys.emplace_back(key, value);
 }
 
 void TTestData::AddPicture(const std::string& name, const TPixels& pixels, int patternWidth,
@@ -68,5 +83,27 @@ void TTestData::Write() const
     }
     if (!Images.Write(Folder + "/data/images.vndb", error)) {
         ADD_FAILURE() << error;
+    }
+    WriteConfig();
+}
+
+void TTestData::WriteConfig() const
+{
+    std::string ini;
+    for (const auto& [section, keys] : Config) {
+        ini += "[" + section + "]\n";
+        for (const auto& [key, value] : keys) {
+            ini += key + "=" + value + "\n";
+        }
+    }
+    try {
+        THKStreams streams;
+        streams.Key = ResolveContainerKey(Folder + "/data");
+        streams.Encrypted = true;
+        streams.Compressed = false;
+        streams.AddText("config.ini", ini);
+        streams.SaveToFile(Folder + "/data/config.dat");
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << "cannot write the test configuration: " << error.what();
     }
 }

@@ -4,7 +4,9 @@
 #include "platform/Screenshot.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A picture of `columns` × `rows` patterns of the given size, pattern i filled with colors[i]
@@ -12,9 +14,10 @@
 TPixels PatternPicture(int patternWidth, int patternHeight, int columns, int rows,
                        const std::vector<uint32_t>& colors);
 
-// The game's data folder for one test: "data/images.vndb" with the pictures the test adds,
-// written when the test asks. Pictures start with "nil.engine", the empty picture every
-// scene begins with.
+// The game's data folder for one test, written when the test asks: "data/images.vndb" with the
+// pictures the test adds (starting with "nil.engine", the empty picture every scene begins
+// with) and "data/config.dat" with the configuration keys the test sets. Unless a test says
+// otherwise the game runs windowed; every other key takes the game's default.
 class TTestData final
 {
 public:
@@ -27,14 +30,19 @@ public:
     // A one-pattern picture of a single colour.
     void AddSolidPicture(const std::string& name, int width, int height, uint32_t argb);
     void AddRecord(const std::string& name, std::vector<uint8_t> bytes);
+    // Sets one key of the configuration ("GENERAL", "gmUser", "0").
+    void SetConfig(const std::string& section, const std::string& key, const std::string& value);
     // Copies the big and small GUI fonts of the game's own images archive (made by the data
     // build), so text draws as in the game. False when that archive or its fonts are missing.
     bool AddGameFonts(const std::string& charset = "EastEurope");
 
-    // Writes data/images.vndb; fails the running test when it cannot.
+    // Writes data/images.vndb and data/config.dat; fails the running test when it cannot.
     void Write() const;
 
 private:
+    void WriteConfig() const;
+
     std::string Folder;
     TArchiveWriter Images;
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> Config;
 };
