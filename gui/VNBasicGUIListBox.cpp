@@ -223,30 +223,32 @@ void TVNListBox::ScrollDown()
     PlaceThumb();
 }
 
-float TVNListBox::ThumbBase(const TParts& parts) const
+TVNListBox::TThumbTravel TVNListBox::ThumbTravel(const TParts& parts) const
 {
-    return BoundsAt(1).Top + static_cast<float>(parts.Up->PatternHeight()) / 2 +
-           static_cast<float>(parts.Thumb->PatternHeight());
+    // Between the arrows, measured on the list at full size so that the thumb keeps its place
+    // while the list pops in.
+    const TBounds bounds = BoundsAt(1);
+    const float thumbHalf = static_cast<float>(parts.Thumb->PatternHeight()) / 2;
+    return {bounds.Top + thumbHalf + static_cast<float>(parts.Up->PatternHeight()) + 6,
+            bounds.Bottom - thumbHalf - static_cast<float>(parts.Down->PatternHeight()) - 7};
 }
 
-float TVNListBox::ThumbSpan(const TParts& parts) const
+float TVNListBox::ThumbPlace(const TParts& parts, int offset) const
 {
-    const TBounds bounds = BoundsAt(1);
-    return (bounds.Bottom - bounds.Top) - 2 * static_cast<float>(parts.Up->PatternHeight()) -
-           static_cast<float>(parts.Thumb->PatternHeight()) - 13;
+    const TThumbTravel travel = ThumbTravel(parts);
+    if (MaxOffset <= 0) {
+        return travel.Highest;
+    }
+    return travel.Highest +
+           (travel.Lowest - travel.Highest) * static_cast<float>(offset) / static_cast<float>(MaxOffset);
 }
 
 void TVNListBox::PlaceThumb()
 {
     const TParts parts = Parts();
-    if (!parts.Complete()) {
-        return;
+    if (parts.Complete()) {
+        parts.Thumb->Y = ThumbPlace(parts, Offset);
     }
-    const float base = ThumbBase(parts);
-    parts.Thumb->Y =
-        MaxOffset != 0
-            ? base + 6 + ThumbSpan(parts) / static_cast<float>(MaxOffset) * static_cast<float>(Offset)
-            : base;
 }
 
 void TVNListBox::OffsetFromThumb()
@@ -256,10 +258,13 @@ void TVNListBox::OffsetFromThumb()
     if (!parts.Complete() || MaxOffset <= 0) {
         return; // nothing to scroll, and no range to divide by
     }
-    const float travelled = parts.Thumb->Y - ThumbBase(parts);
-    const float span = ThumbSpan(parts);
-    for (int c = 0; c <= MaxOffset; ++c) {
-        if (travelled > span * static_cast<float>(c) / static_cast<float>(MaxOffset)) {
+    // The offset whose thumb place is nearest: reading the thumb gives back the offset it was
+    // placed for, and the ends of the track reach the first and the last page.
+    float nearest = std::abs(parts.Thumb->Y - ThumbPlace(parts, 0));
+    for (int c = 1; c <= MaxOffset; ++c) {
+        const float distance = std::abs(parts.Thumb->Y - ThumbPlace(parts, c));
+        if (distance < nearest) {
+            nearest = distance;
             Offset = c;
         }
     }
@@ -267,13 +272,10 @@ void TVNListBox::OffsetFromThumb()
 
 void TVNListBox::ClampThumb(const TParts& parts) const
 {
-    const TBounds bounds = BoundsAt(1);
-    const float thumbHalf = static_cast<float>(parts.Thumb->PatternHeight()) / 2;
-    const float highest = bounds.Top + thumbHalf + static_cast<float>(parts.Up->PatternHeight()) + 6;
-    const float lowest = bounds.Bottom - thumbHalf - static_cast<float>(parts.Down->PatternHeight()) - 7;
-    if (parts.Thumb->Y < highest) {
-        parts.Thumb->Y = highest;
-    } else if (parts.Thumb->Y > lowest) {
-        parts.Thumb->Y = lowest;
+    const TThumbTravel travel = ThumbTravel(parts);
+    if (parts.Thumb->Y < travel.Highest) {
+        parts.Thumb->Y = travel.Highest;
+    } else if (parts.Thumb->Y > travel.Lowest) {
+        parts.Thumb->Y = travel.Lowest;
     }
 }

@@ -82,10 +82,14 @@ private:
     // Height of one row in the small font at `scale`.
     float RowHeight(float scale) const;
     TBounds BoundsAt(float scale) const;
-    // The thumb's travel, always measured on the list at full size so that the thumb keeps
-    // its place while the list pops in.
-    float ThumbBase(const TParts& parts) const;
-    float ThumbSpan(const TParts& parts) const;
+    // Where the thumb's centre may stand: from just below the up arrow to just above the down
+    // arrow. Offset 0 puts it at the top, MaxOffset at the bottom, the rest evenly between.
+    struct TThumbTravel {
+        float Highest = 0;
+        float Lowest = 0;
+    };
+    TThumbTravel ThumbTravel(const TParts& parts) const;
+    float ThumbPlace(const TParts& parts, int offset) const;
     void ClampThumb(const TParts& parts) const;
     // The visible row under a pointer height, 0 to VisibleRows.
     int RowAt(int y) const;
