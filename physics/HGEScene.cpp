@@ -2,7 +2,7 @@
 
 #include "physics/HGEWorld.h"
 
-#include <memory>
+#include <utility>
 
 namespace
 {
@@ -38,7 +38,7 @@ void AddChain(THGEScene& scene, int anchorBox, THGEVector top, int links, THGEVe
 
 } // namespace
 
-int THGEScene::AddBox(const THGESceneBox& box)
+int THGEScene::AddBox(const THGEBoxSpec& box)
 {
     Boxes.push_back(box);
     return static_cast<int>(Boxes.size()) - 1;
@@ -47,20 +47,13 @@ int THGEScene::AddBox(const THGESceneBox& box)
 void THGEScene::AddTo(THGEWorld& world) const
 {
     const int first = world.GetBodies().GetCount();
-    for (const THGESceneBox& box : Boxes) {
-        auto body = box.Mass == 0.0f ? std::make_shared<THGEBody>(box.Size)
-                                     : std::make_shared<THGEBody>(box.Size, box.Mass);
-        body->SetPosition(box.Position);
-        body->SetRotation(box.Rotation);
-        body->SetFriction(box.Friction);
-        world.AddBody(std::move(body));
-    }
+    for (const THGEBoxSpec& box : Boxes)
+        world.AddBody(BuildBox(box));
     for (const THGESceneJoint& spec : Joints) {
-        auto joint = std::make_shared<THGEJoint>(world.GetBodies().Get(first + spec.Box1),
-                                                 world.GetBodies().Get(first + spec.Box2), spec.Anchor);
-        joint->SetBiasFactor(spec.BiasFactor);
-        joint->SetSoftness(spec.Softness);
-        world.AddJoint(std::move(joint));
+        if (IHGEJoint joint =
+                BuildJoint(world.GetBodies().Get(first + spec.Box1), world.GetBodies().Get(first + spec.Box2),
+                           spec.Anchor, spec.BiasFactor, spec.Softness))
+            world.AddJoint(std::move(joint));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "physics/HGEBuild.h"
 #include "physics/HGEVector.h"
 
 #include <vector>
@@ -9,14 +10,6 @@ class THGEWorld;
 // A physics scene as plain data: boxes and the joints between them. The demo tool, the
 // benchmark (which builds the same scene in a reference engine) and the solver tests share
 // these; the game builds its worlds from level files instead.
-struct THGESceneBox {
-    THGEVector Size;
-    THGEVector Position;
-    float Rotation = 0.0f;
-    float Mass = 0.0f; // 0: immovable
-    float Friction = 0.2f;
-};
-
 struct THGESceneJoint {
     int Box1;
     int Box2;
@@ -26,10 +19,10 @@ struct THGESceneJoint {
 };
 
 struct THGEScene {
-    std::vector<THGESceneBox> Boxes;
+    std::vector<THGEBoxSpec> Boxes;
     std::vector<THGESceneJoint> Joints;
 
-    int AddBox(const THGESceneBox& box);
+    int AddBox(const THGEBoxSpec& box);
     // Adds the boxes in order (box i becomes body i of an empty world), then the joints.
     void AddTo(THGEWorld& world) const;
 

@@ -30,7 +30,7 @@ TReferenceWorld::TReferenceWorld(const THGEScene& scene)
 {
     World->SetAllowSleeping(false);
     std::vector<b2Body*> bodies;
-    for (const THGESceneBox& box : scene.Boxes) {
+    for (const THGEBoxSpec& box : scene.Boxes) {
         b2BodyDef def;
         def.type = box.Mass == 0.0f ? b2_staticBody : b2_dynamicBody;
         def.position = ToMetres(box.Position);
