@@ -55,9 +55,11 @@ function(lh_add_test_suite area)
     if(ARG_DATA)
         add_dependencies(test_${area} ${ARG_DATA})
     endif()
-    gtest_discover_tests(test_${area} DISCOVERY_MODE PRE_TEST
-        WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;SDL_RENDER_DRIVER=software")
+    # The discovered tests keep only the first entry of an ENVIRONMENT list, so the headless
+    # drivers are set by running every test binary through `cmake -E env` instead.
+    set_target_properties(test_${area} PROPERTIES CROSSCOMPILING_EMULATOR
+        "${CMAKE_COMMAND};-E;env;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;SDL_RENDER_DRIVER=software")
+    gtest_discover_tests(test_${area} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 endfunction()
 
 # A parser fuzz target. The libFuzzer binary is built only with LH_FUZZ under clang; every
