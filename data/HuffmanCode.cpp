@@ -25,9 +25,10 @@ TTree JoinLightest(std::span<const uint32_t> frequencies)
     const int symbols = static_cast<int>(frequencies.size());
     TTree tree;
     tree.Weight.assign(frequencies.begin(), frequencies.end());
-    tree.Weight.resize(2 * symbols);
-    tree.Left.assign(2 * symbols, -1);
-    tree.Right.assign(2 * symbols, -1);
+    const size_t nodes = 2 * frequencies.size();
+    tree.Weight.resize(nodes);
+    tree.Left.assign(nodes, -1);
+    tree.Right.assign(nodes, -1);
 
     // Ties are broken by node number so the same input always gives the same code.
     auto heavier = [&tree](int a, int b) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 
 namespace
 {
@@ -58,8 +59,9 @@ bool THuffmanTable::Build(std::span<const uint8_t> lengths)
         const uint32_t code = next[length];
         next[length] += 1u << (kMaxLength - length);
         if (length <= TableBits) {
-            const auto first = Table.begin() + (code >> spareBits);
-            std::fill(first, first + (size_t{1} << (TableBits - length)), static_cast<uint16_t>(symbol));
+            const auto first = Table.begin() + static_cast<std::ptrdiff_t>(code >> spareBits);
+            const auto count = std::ptrdiff_t{1} << (TableBits - length);
+            std::fill(first, first + count, static_cast<uint16_t>(symbol));
             continue;
         }
         uint16_t* link = &Table[code >> spareBits];

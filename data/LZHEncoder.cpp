@@ -39,7 +39,7 @@ private:
 
 int DistanceClass(uint32_t distanceValue)
 {
-    return std::bit_width(distanceValue);
+    return static_cast<int>(std::bit_width(distanceValue));
 }
 
 // Collects the symbols of one block and sends it with codes built for exactly those symbols.

@@ -15,7 +15,7 @@ constexpr int32_t kSlotCount = 2 * LzhFormat::kDictionarySize;
 } // namespace
 
 TMatchFinder::TMatchFinder(std::span<const uint8_t> data)
-    : Data(data), Roots(size_t{1} << kHashBits, kNoNode), Children(2 * kSlotCount, kNoNode)
+    : Data(data), Roots(size_t{1} << kHashBits, kNoNode), Children(size_t{2} * kSlotCount, kNoNode)
 {
 }
 
@@ -29,12 +29,12 @@ uint32_t TMatchFinder::HashAt(int32_t position) const
 
 int32_t* TMatchFinder::SmallerChild(int32_t position)
 {
-    return &Children[2 * (position & (kSlotCount - 1))];
+    return &Children[size_t{2} * static_cast<size_t>(position & (kSlotCount - 1))];
 }
 
 int32_t* TMatchFinder::GreaterChild(int32_t position)
 {
-    return &Children[2 * (position & (kSlotCount - 1)) + 1];
+    return &Children[size_t{2} * static_cast<size_t>(position & (kSlotCount - 1)) + 1];
 }
 
 TMatch TMatchFinder::FindAndInsert(int32_t position)
