@@ -88,7 +88,10 @@ private:
 class TLzhDecoder final
 {
 public:
-    TLzhDecoder(const uint8_t* begin, const uint8_t* end) : Bits(begin, end) {}
+    TLzhDecoder(const uint8_t* begin, const uint8_t* end, TLzhShortInput shortInput)
+        : Bits(begin, end), ShortInput(shortInput)
+    {
+    }
 
     std::vector<uint8_t> Decode(size_t total)
     {
@@ -96,6 +99,7 @@ public:
         size_t position = 0;
         while (position < total) {
             if (BlockRemaining == 0) {
+                StopIfShort();
                 ReadBlockHeader();
             }
             --BlockRemaining;
@@ -104,6 +108,8 @@ public:
             const int symbol = Literals.Decode(Bits.Peek16(), codeLength);
             Bits.Skip(codeLength);
             if (out.size() - position < kMaxMatch) {
+                // Growing doubles the output, so stopping here wastes at most what was decoded.
+                StopIfShort();
                 out.resize(std::min(total, std::max(out.size() * 2, position + kMaxMatch)));
             }
             if (symbol < kFirstMatchSymbol) {
@@ -115,12 +121,18 @@ public:
             CopyMatch(out.data(), position, distance, length);
             position += length;
         }
+        StopIfShort();
         return out;
     }
 
-    bool RanShort() const { return Bits.RanShort(); }
-
 private:
+    void StopIfShort() const
+    {
+        if (ShortInput == TLzhShortInput::Corrupt && Bits.RanShort()) {
+            ThrowCorrupt();
+        }
+    }
+
     static constexpr size_t kInitialOutput = size_t{64} << 10;
     // A 16-bit block count of 0 stands for 65536, as the count wraps.
     static constexpr uint32_t kWrappedBlockCount = 1u << kBlockCountBits;
@@ -148,13 +160,13 @@ private:
             }
             return;
         }
-        const uint8_t* source = target - distance;
-        if (distance >= length) {
-            std::memcpy(target, source, length);
-            return;
-        }
-        for (size_t i = 0; i < length; ++i) {
-            target[i] = source[i];
+        // An overlapping copy repeats the last `distance` bytes; every copy doubles the
+        // stretch of that pattern already written, so short distances need few copies.
+        size_t copied = 0;
+        for (size_t span = distance; copied < length; span *= 2) {
+            const size_t chunk = std::min(span, length - copied);
+            std::memcpy(target + copied, target + copied - span, chunk);
+            copied += chunk;
         }
     }
 
@@ -251,6 +263,7 @@ private:
     }
 
     TBitReader Bits;
+    TLzhShortInput ShortInput;
     uint32_t BlockRemaining = 0;
     THuffmanTable PreTree{kPreTreeAlphabet, 8};
     THuffmanTable Literals{kLiteralAlphabet, 12};
@@ -274,10 +287,6 @@ std::vector<uint8_t> LZHDecompress(std::span<const uint8_t> source, size_t maxOu
     if (static_cast<size_t>(length) > maxOutput) {
         ThrowCorrupt();
     }
-    TLzhDecoder decoder(source.data() + kHeaderSize, source.data() + source.size());
-    std::vector<uint8_t> out = decoder.Decode(static_cast<size_t>(length));
-    if (shortInput == TLzhShortInput::Corrupt && decoder.RanShort()) {
-        ThrowCorrupt();
-    }
-    return out;
+    TLzhDecoder decoder(source.data() + kHeaderSize, source.data() + source.size(), shortInput);
+    return decoder.Decode(static_cast<size_t>(length));
 }

@@ -35,6 +35,16 @@ const TCodecInput kCodecInputs[] = {
     {"Size16385", [] { return MixedData(16385); }},
     {"Repeats256", [] { return Repeated(RandomBytes(256, 3), 100000); }},
     {"AllZero", [] { return std::vector<uint8_t>(70000, 0); }},
+    {"ShortPeriods",
+     [] {
+         // Matches that overlap the bytes they copy, at every distance from 1 to 20.
+         std::vector<uint8_t> bytes;
+         for (int period = 1; period <= 20; ++period) {
+             const std::vector<uint8_t> run = Repeated(RandomBytes(period, period), 700);
+             bytes.insert(bytes.end(), run.begin(), run.end());
+         }
+         return bytes;
+     }},
     {"RandomBytes", [] { return RandomBytes(50000, 5); }},
     {"SmallAlphabet", [] { return RandomBytes(60000, 6, 3); }},
     {"SkewedAlphabet",
