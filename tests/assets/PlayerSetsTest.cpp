@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,11 @@ struct TPlayerSet {
     // than the stand he turns into.
     int ClimbRise;
 };
+
+void PrintTo(const TPlayerSet& set, std::ostream* out)
+{
+    *out << set.File;
+}
 
 const TPlayerSet kSets[] = {{"player2.plm", true, 55}, {"player.plm", false, 35}};
 

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,11 @@ const TLand kLands[] = {
     {"desert", "scorpion", "lizard", "acacia"}, {"temple", "golem", "spirit", "tree"},
     {"outback", "lizard", "echidna", "tree"},
 };
+
+void PrintTo(const TLand& land, std::ostream* out)
+{
+    *out << land.Theme;
+}
 
 constexpr float kGroundTop = 500;
 

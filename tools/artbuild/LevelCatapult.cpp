@@ -95,26 +95,27 @@ void PaintCatapult(cairo_t* cr, int pattern)
     FillShaded(cr, Palette::kBlue.Lighter(0.2), Palette::kBlue.Darker(0.2), 2);
 }
 
+// A wheel of 15 px radius: standing 60 px below the catapult's centre, it touches the ground
+// 75 px below it, where the knight beside the catapult has his feet.
 void PaintWheel(cairo_t* cr)
 {
-    constexpr double kC = 22;
-    CirclePath(cr, kC, kC, 19.5);
-    CirclePath(cr, kC, kC, 13);
+    constexpr double kC = 16;
+    CirclePath(cr, kC, kC, 14.5);
+    CirclePath(cr, kC, kC, 9.5);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     FillShaded(cr, Palette::kWoodLight, Palette::kWoodDark);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    CirclePath(cr, kC, kC, 19.5);
-    StrokeLine(cr, 3, Palette::kSteelDark);
+    CirclePath(cr, kC, kC, 14.5);
+    StrokeLine(cr, 2.6, Palette::kSteelDark);
     for (int i = 0; i < 6; ++i) {
         TPoint d = Direction(60.0 * i);
-        cairo_move_to(cr, kC + d.X * 4, kC + d.Y * 4);
-        cairo_line_to(cr, kC + d.X * 14, kC + d.Y * 14);
-        StrokeLine(cr, 5.5, Palette::kInk);
-        cairo_move_to(cr, kC + d.X * 4, kC + d.Y * 4);
-        cairo_line_to(cr, kC + d.X * 14, kC + d.Y * 14);
-        StrokeLine(cr, 3, Palette::kWood);
+        for (auto [width, color] : {std::pair{5.0, Palette::kInk}, std::pair{2.6, Palette::kWood}}) {
+            cairo_move_to(cr, kC + d.X * 3.5, kC + d.Y * 3.5);
+            cairo_line_to(cr, kC + d.X * 10.5, kC + d.Y * 10.5);
+            StrokeLine(cr, width, color);
+        }
     }
-    DrawBall(cr, {kC, kC}, 5, Palette::kSteel, 2);
+    DrawBall(cr, {kC, kC}, 4, Palette::kSteel, 1.8);
 }
 
 void PaintStoneBall(cairo_t* cr)
@@ -133,7 +134,7 @@ void PaintStoneBall(cairo_t* cr)
 void PaintBase(cairo_t* cr)
 {
     constexpr double kW = 300;
-    constexpr double kTrack = 182;
+    constexpr double kTrack = 175;
     for (double x : {30.0, 150.0, 270.0}) {
         RoundedRectPath(cr, x - 14, kTrack + 6, 28, 12, 3);
         FillShaded(cr, Palette::kStoneLight, Palette::kStone, 2);
@@ -222,7 +223,7 @@ void RegisterCatapultPictures(TPictureRegistry& registry)
 {
     registry.Add(TPictureJob{"catapult_body.player", static_cast<int>(kFrame), static_cast<int>(kFrame),
                              static_cast<int>(kArmAngles.size()), PaintCatapult});
-    registry.Add("catapult_wheel.player", 44, 44, PaintWheel);
+    registry.Add("catapult_wheel.player", 32, 32, PaintWheel);
     registry.Add("catapult_stone.player", 22, 22, PaintStoneBall);
     registry.Add("catapult_base.level", 300, 200, PaintBase);
     constexpr int kPocketFrames = 4;
