@@ -54,13 +54,10 @@ protected:
         ASSERT_TRUE(Device.Initialize()) << Device.LastError();
         Images = std::make_unique<TImageStore>(Device.RendererHandle());
         Canvas = std::make_unique<TCanvas>(Device.RendererHandle());
-        const std::string theme = GetParam().Theme;
         for (int i = 0; i < Archive.RecordCount(); ++i) {
-            const std::string& name = Archive.Record(i).Name;
-            const bool shared = name.find('_') == std::string::npos || name.rfind("zovadezud_", 0) == 0 ||
-                                name.rfind("donhorse_", 0) == 0;
-            if (shared || name.rfind(theme, 0) == 0) {
-                ASSERT_TRUE(Images->LoadFromArchive(Archive, name)) << name;
+            const TArchiveRecord& record = Archive.Record(i);
+            if (record.Type == TRecordType::Image) {
+                ASSERT_TRUE(Images->LoadFromArchive(Archive, record.Name)) << record.Name;
             }
         }
         std::filesystem::create_directories(kPreviewFolder);
@@ -96,6 +93,37 @@ protected:
     void Standing(const std::string& name, float x, float top, int pattern = 0, bool mirrored = false)
     {
         Box(name, x, top - Images->Find(name)->PatternHeight() / 2.0f, pattern, mirrored);
+    }
+
+    // The lowest row of a pattern with a solid pixel, counted from the pattern's centre.
+    int FeetBelowCentre(const std::string& name, int pattern)
+    {
+        const TArchiveRecord* record = Archive.FindRecord(name);
+        std::vector<uint8_t> png;
+        TPixels whole;
+        if (record == nullptr || !Archive.ReadRecord(name, png) || !DecodePng(png, whole)) {
+            ADD_FAILURE() << "cannot read " << name;
+            return 0;
+        }
+        const int columns = whole.Width / record->PatternWidth;
+        const int left = (pattern % columns) * record->PatternWidth;
+        const int top = (pattern / columns) * record->PatternHeight;
+        for (int y = record->PatternHeight - 1; y >= 0; --y) {
+            for (int x = 0; x < record->PatternWidth; ++x) {
+                if ((whole.At(left + x, top + y) >> 24) > 128) {
+                    return y + 1 - record->PatternHeight / 2;
+                }
+            }
+        }
+        return 0;
+    }
+
+    void Save(const std::string& file)
+    {
+        TPixels frame;
+        ASSERT_TRUE(Device.CaptureFrame(frame));
+        std::string error;
+        EXPECT_TRUE(SavePng(frame, kPreviewFolder + "/" + file, error)) << error;
     }
 
     TArchive Archive;
@@ -154,6 +182,42 @@ TEST_P(WorldPreviewTest, LevelOfTheLand)
     // The sky shows at the top, the ground fills the bottom.
     EXPECT_EQ(frame.At(400, 590) >> 24, 0xFFu);
     EXPECT_NE(frame.At(400, 590) & 0xFFFFFF, frame.At(400, 5) & 0xFFFFFF) << theme;
+}
+
+// The catapult stage puts the catapult's wheels 60 px below its centre, the knight 5 px and
+// the horse 10 px above it: the wheels and the knight meet the ground 75 px below the centre
+// (the catalogue tells the designers so); the horse, placed 5 px higher, may stand a little
+// above it.
+TEST_P(WorldPreviewTest, CatapultStageOfTheLand)
+{
+    constexpr float kHomeX = 200;
+    constexpr float kY = 380;
+    constexpr float kGround = kY + 75;
+    EXPECT_NEAR(60 + FeetBelowCentre("catapult_wheel.player", 0), 75, 2);
+    EXPECT_NEAR(-5 + FeetBelowCentre("zovadezud_longstand.player", 0), 75, 3);
+    EXPECT_NEAR(-10 + FeetBelowCentre("horse.player", 0), 75, 6);
+    Device.Render(0xFF000000, [&] {
+        const TImage* sky = Images->Find(std::string(GetParam().Theme) + ".sky");
+        ASSERT_NE(sky, nullptr);
+        Stretched(*sky, 400 - sky->PatternWidth() * 5.25f, 300 - sky->PatternHeight() * 5.25f,
+                  sky->PatternWidth() * 10.5f, sky->PatternHeight() * 10.5f, 0xFFFFFFFF);
+        for (float x = 0; x < 800; x += 200) {
+            Box(Themed("ground"), x + 100, kGround + 50);
+        }
+        Box("catapult_base.level", kHomeX, kY);
+        Standing(Themed("wall"), 520, kGround);
+        Standing("pocket50.level", 600, kGround, 1);
+        Standing("pocket10.level", 720, kGround);
+        Box("pocket100.level", 520, kGround - 230, 2);
+        Standing("bonus_blocker.level", 430, kGround);
+        Box("horse.player", kHomeX + 80, kY - 10, 0, true);
+        Box("catapult_body.player", kHomeX, kY, 6);
+        Box("catapult_wheel.player", kHomeX - 44, kY + 60);
+        Box("catapult_wheel.player", kHomeX + 44, kY + 60);
+        Box("zovadezud_longstand.player", kHomeX + 60, kY - 5, 9);
+        Box("catapult_stone.player", 420, 150);
+    });
+    Save("catapult-" + std::string(GetParam().Theme) + ".png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Lands, WorldPreviewTest, ::testing::ValuesIn(kLands),
