@@ -1,5 +1,6 @@
 #include "gui/VNBasicGUI.h"
 
+#include "data/VNProfiles.h"
 #include "engine/VNEngine.h"
 #include "gui/VNBasicGUIEdit.h"
 #include "gui/VNBasicGUIFrame.h"
@@ -180,6 +181,14 @@ void TVNBasicGUI::OnProfileListDown()
         list->ScrollDown();
     }
     PlaySoundTest();
+}
+
+void TVNBasicGUI::OnProfileListSelect()
+{
+    TVNListBox* list = ProfileList();
+    if (list != nullptr && Engine->Profiles != nullptr) {
+        Engine->Profiles->ActualProfile = list->Selected;
+    }
 }
 
 void TVNBasicGUI::OnProfileListThumbDrag()

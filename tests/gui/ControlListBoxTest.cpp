@@ -51,8 +51,9 @@ protected:
             list.UpButtonName = up.Name;
             list.DownButtonName = down.Name;
             list.ThumbName = thumb.Name;
-            list.OnSelect = [this](TVNBasicGuiControl& sender) {
+            list.OnSelect = [this, &gui](TVNBasicGuiControl& sender) {
                 Selections.push_back(dynamic_cast<TVNListBox&>(sender).Selected);
+                gui.OnProfileListSelect();
             };
             for (int i = 0; i < ItemsToAdd; ++i) {
                 list.AddItem("Player " + std::to_string(i + 1));
@@ -247,6 +248,22 @@ TEST_F(ControlListBoxTest, FillsWithTheProfilesInStoreOrder)
     EXPECT_EQ(List().Selected, -1);
     EXPECT_EQ(List().IndexOf("Cleo"), 2);
     EXPECT_EQ(List().IndexOf("cleo"), -1);
+}
+
+TEST_F(ControlListBoxTest, PressOnAProfileMakesItTheCurrentOne)
+{
+    OpenList(0);
+    TVNProfiles& profiles = *Engine->Profiles;
+    for (const char* name : {"Anna", "Bart", "Cleo"}) {
+        ASSERT_TRUE(profiles.CreateProfile(name));
+    }
+    List().FillWithProfiles(profiles);
+    List().SelectText("Cleo");
+    Click(350, RowY(1));
+    EXPECT_EQ(profiles.ActualProfile, 1);
+    Click(350, RowY(3)); // no profile in that row
+    EXPECT_EQ(profiles.ActualProfile, 1);
+    EXPECT_EQ(List().Selected, 1);
 }
 
 TEST_F(ControlListBoxTest, ReleaseDropsItemsAndHandler)
