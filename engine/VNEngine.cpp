@@ -4,8 +4,11 @@
 #include "data/GameConfig.h"
 #include "data/HKStreamCol.h"
 #include "data/VNProfiles.h"
+#include "engine/VNCommands.h"
 #include "engine/VNLanguage.h"
+#include "engine/VNLevelTables.h"
 #include "engine/VNUtils.h"
+#include "physics/HGEPhysics.h"
 #include "platform/Archive.h"
 #include "platform/Canvas.h"
 #include "platform/Device.h"
@@ -97,6 +100,7 @@ TVNEngine::TVNEngine(TEngineOptions options) : Options(std::move(options))
     while (DataFolder.size() > 1 && DataFolder.back() == '/') {
         DataFolder.pop_back();
     }
+    Sequencer = std::make_unique<TVNCommandSequencer>(*this);
 }
 
 TVNEngine::~TVNEngine()
@@ -104,6 +108,9 @@ TVNEngine::~TVNEngine()
     // Pictures and fonts hold textures of the device's renderer, and the device needs the video
     // system: free them strictly before what they depend on.
     SpriteEngine.reset();
+    Body.reset();
+    Joint.reset();
+    World.reset();
     SoundEngine.reset();
     Fonts.reset();
     Images.reset();
@@ -235,7 +242,13 @@ void TVNEngine::StartUp()
     SpriteEngine->VisibleWidth = Device->Width();
     SpriteEngine->VisibleHeight = Device->Height();
     SpriteEngine->OnError = [this](const std::string& message) { ReportError(message); };
-    // 21. Physics world: created here once the physics unit exists.
+    // 21. Physics world: gravity (0, 0.1), four iterations, every solver option on, empty.
+    World = std::make_shared<THGEWorld>(THGEVector{0.0f, 0.1f}, 4);
+    World->Switches.AccumulateImpulses = true;
+    World->Switches.SplitImpulses = true;
+    World->Switches.WarmStarting = true;
+    World->Switches.PositionCorrection = true;
+    World->Clear();
     // 22. GUI manager: created here once the GUI unit exists.
     // 23. The game's own cursor (and hiding the system pointer): here once the cursor unit exists.
     // 24. Screen transitions: created here once that unit exists.
@@ -262,7 +275,13 @@ void TVNEngine::ShutDown()
     if (Profiles) {
         SaveProfiles();
     }
-    // 3. Physics world: released here once it exists.
+    // 3.
+    Body.reset();
+    Joint.reset();
+    if (World) {
+        World->Clear();
+    }
+    World.reset();
     // 4, 5. Display mode: the monitor's mode was never switched, so only the window is put back.
     if (Device && Profiles && Profiles->Fullscreen) {
         Device->SetFullscreen(false);
@@ -309,6 +328,7 @@ bool TVNEngine::SaveProfiles()
     TProfileSaveInputs inputs;
     inputs.MusicVol = SoundEngine ? SoundEngine->MusicVolume : Profiles->MusicVol;
     inputs.FxVol = SoundEngine ? SoundEngine->FxVolume : Profiles->FxVol;
+    inputs.LevelKind = LevelKind;
     const bool saved = Profiles->Save(inputs);
     TraceEvent("profile saved", {{"ok", saved ? 1 : 0}, {"profiles", Profiles->ProfilesCount()}});
     if (!saved) {
@@ -327,7 +347,7 @@ void TVNEngine::IssueCommand(uint8_t command)
 
 void TVNEngine::CommandTick()
 {
-    // One step of the game command sequencer runs here once the sequencer exists.
+    Sequencer->Tick();
 }
 
 void TVNEngine::OnTimer()
@@ -370,7 +390,10 @@ void TVNEngine::RenderFrame()
     // 6. The cursor's tick runs here once the cursor exists.
     // 7.
     CommandTick();
-    // 8. Physics step unless paused (once the world exists).
+    // 8.
+    if (!Paused && World && World->GetActive()) {
+        World->Step(1.0f);
+    }
     // 9.
     if (!GmUser) {
         DrawOverlay();
@@ -408,9 +431,9 @@ void TVNEngine::DrawOverlay()
         {185, "[SPRITE ENGINE]"},
         {200, "Sprites: " + std::to_string(SpriteEngine->Count())},
         {230, "[PHYSICS ENGINE]"},
-        {245, "Bodies: 0"},
-        {260, "Joints: 0"},
-        {275, "Arbiters: 0"},
+        {245, "Bodies: " + std::to_string(World->GetBodies().GetCount())},
+        {260, "Joints: " + std::to_string(World->GetJoints().GetCount())},
+        {275, "Arbiters: " + std::to_string(World->GetArbiters().GetCount())},
         {305, "[IMAGES]"},
         {320, "Images: " + std::to_string(Images->Count())},
         {350, "[CURSOR]"},

@@ -12,8 +12,12 @@
 #include <string_view>
 
 class TArchive;
+class THGEBody;
+class THGEJoint;
+class THGEWorld;
 class THKStreams;
 class TVNProfiles;
+class TVNCommandSequencer;
 struct TGameConfig;
 class TCanvas;
 class TDevice;
@@ -59,6 +63,10 @@ public:
     bool CommandDone = true;
     int CommandStep = 100;
     int TrophyIndex = 0;
+    // Runs the current game command, one step a tick.
+    std::unique_ptr<TVNCommandSequencer> Sequencer;
+    // Set by the restart command: the program starts the game again once shut-down is over.
+    bool RestartAfterShutDown = false;
 
     std::unique_ptr<TSpriteEngine> SpriteEngine;
     std::unique_ptr<TVNSoundEngine> SoundEngine;
@@ -90,6 +98,10 @@ public:
     std::unique_ptr<TDevice> Device;
     std::unique_ptr<TKeyboard> Keyboard;
     std::unique_ptr<TFrameTimer> Timer;
+    // The physics world, and the scratch references the physics-bound sprites hand around.
+    std::shared_ptr<THGEWorld> World;
+    std::shared_ptr<THGEBody> Body;
+    std::shared_ptr<THGEJoint> Joint;
     std::unique_ptr<THKStreams> Streams;
 
     int BigFont = -1;

@@ -1,5 +1,6 @@
 // The frame: what runs in which order, and what stops while the window is in the background.
 #include "engine/VNEngine.h"
+#include "physics/HGEPhysics.h"
 #include "platform/Device.h"
 #include "platform/Keyboard.h"
 #include "platform/SpriteEngine.h"
@@ -54,6 +55,8 @@ protected:
         data.Write();
         Game = std::make_unique<THeadlessGame>(THeadlessGame::TSetup{Folder.Path(), Folder.File("home")});
         ASSERT_TRUE(Game->Started());
+        // The start-up scenes lock the input while they fade: the frame is tested on its own.
+        Engine->CommandDone = true;
         Probe = new TProbe(Engine->SpriteEngine.get(), Log);
     }
 
@@ -106,6 +109,40 @@ INSTANTIATE_TEST_SUITE_P(FrameLoop, BackgroundTest,
                                            TBackgroundCase{true, true, true},
                                            TBackgroundCase{false, true, true},
                                            TBackgroundCase{false, false, false}));
+
+// Pausing the game stops the physics world and nothing else: sprites go on moving (the in-game
+// windows fade) and commands go on running.
+TEST_F(FrameLoopTest, PausedStopsOnlyThePhysicsStep)
+{
+    auto box = std::make_shared<THGEBody>(THGEVector{10, 10}, 1.0f);
+    box->SetPosition({100, 100});
+    Engine->World->AddBody(box);
+    Engine->SetPaused(true);
+    Engine->IssueCommand(69);
+    Game->Run(5);
+    EXPECT_EQ(box->GetPosition().Y, 100.0f);
+    EXPECT_EQ(std::count(Log.begin(), Log.end(), "move"), 5);
+    EXPECT_EQ(Engine->Command, 69);
+
+    Engine->SetPaused(false);
+    Game->Run(5);
+    EXPECT_GT(box->GetPosition().Y, 100.0f);
+    EXPECT_EQ(std::count(Log.begin(), Log.end(), "move"), 10);
+}
+
+TEST_F(FrameLoopTest, AnInactiveWindowStopsThePhysicsToo)
+{
+    auto box = std::make_shared<THGEBody>(THGEVector{10, 10}, 1.0f);
+    box->SetPosition({100, 100});
+    Engine->World->AddBody(box);
+    Engine->SceneChanging = false;
+    Engine->Device->SetActive(false);
+    Game->Run(5);
+    EXPECT_EQ(box->GetPosition().Y, 100.0f);
+    Engine->Device->SetActive(true);
+    Game->Run(1);
+    EXPECT_GT(box->GetPosition().Y, 100.0f);
+}
 
 TEST_F(FrameLoopTest, TheKeyboardIsPolledOnlyWhenNoSceneIsChanging)
 {
