@@ -696,24 +696,65 @@ void PaintSky(cairo_t* cr, const TLevelTheme& theme, double w, double h)
 void PaintBackground(cairo_t* cr, const TLevelTheme& theme, double w, double h)
 {
     TRandom random(theme.Name + "background");
+    // A range of hills across the picture; returns the height of its crest along x.
     auto ridge = [&](double base, double amplitude, double wavelength, TColor top, TColor bottom,
-                     double sharp) {
-        cairo_new_sub_path(cr);
-        cairo_move_to(cr, 0, h);
+                     bool sharp) -> std::function<double(double)> {
         double phase = random.Uniform(0, 2 * M_PI);
         double phase2 = random.Uniform(0, 2 * M_PI);
         double phase3 = random.Uniform(0, 2 * M_PI);
-        for (double x = 0; x <= w; x += 6) {
+        auto crest = [=](double x) {
             double wave = std::sin(x / wavelength * 2 * M_PI + phase);
-            double shape = sharp > 0 ? 1 - std::abs(wave) * 2 : wave;
+            double shape = sharp ? 1 - std::abs(wave) * 2 : wave;
             double detail =
                 0.35 * std::sin(x / wavelength * 4.6 + phase2) + 0.1 * std::sin(x / wavelength * 15 + phase3);
-            cairo_line_to(cr, x, base - amplitude * (0.75 * shape + detail));
+            return base - amplitude * (0.75 * shape + detail);
+        };
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, 0, h);
+        for (double x = 0; x <= w; x += 6) {
+            cairo_line_to(cr, x, crest(x));
         }
         cairo_line_to(cr, w, h);
         cairo_close_path(cr);
         FillVerticalPreserve(cr, base - amplitude, h, top, bottom);
         StrokeOutline(cr, 2, Palette::kInk.WithAlpha(0.35));
+        return crest;
+    };
+    // Small hazy trees of the land along a crest.
+    auto grove = [&](const std::function<double(double)>& crest, int count, TColor color) {
+        for (int i = 0; i < count; ++i) {
+            double x = random.Uniform(20, w - 20);
+            double s = random.Uniform(0.5, 0.9);
+            double y = crest(x) + 4;
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x, y - 26 * s);
+            StrokeLine(cr, 4 * s + 2, color.Darker(0.3));
+            switch (theme.Style) {
+            case TSurfaceStyle::Needles:
+            case TSurfaceStyle::Snow:
+                PolygonPath(cr, {{x - 14 * s, y - 10 * s}, {x, y - 64 * s}, {x + 14 * s, y - 10 * s}});
+                break;
+            case TSurfaceStyle::Moss:
+            case TSurfaceStyle::Sand:
+                cairo_move_to(cr, x, y);
+                cairo_line_to(cr, x + 3 * s, y - 44 * s);
+                StrokeLine(cr, 5 * s + 2, color.Darker(0.3));
+                for (double angle : {-160.0, -115.0, -65.0, -20.0}) {
+                    TSaved leaf(cr);
+                    cairo_translate(cr, x + 3 * s, y - 44 * s);
+                    cairo_rotate(cr, angle * kDegrees);
+                    EllipsePath(cr, 16 * s, 3 * s, 18 * s, 6 * s);
+                }
+                break;
+            default:
+                CirclePath(cr, x, y - 34 * s, 16 * s);
+                CirclePath(cr, x - 10 * s, y - 26 * s, 11 * s);
+                CirclePath(cr, x + 10 * s, y - 26 * s, 11 * s);
+                break;
+            }
+            FillPreserve(cr, color);
+            StrokeOutline(cr, 1.6, Palette::kInk.WithAlpha(0.3));
+        }
     };
     // Clouds.
     for (int i = 0; i < 5; ++i) {
@@ -728,12 +769,14 @@ void PaintBackground(cairo_t* cr, const TLevelTheme& theme, double w, double h)
         cairo_new_path(cr);
     }
     bool peaks = theme.Style == TSurfaceStyle::Snow || theme.Name == "temple";
-    ridge(h * 0.55, h * 0.16, w / 3.2, theme.Far, theme.FarLow, peaks ? 1 : 0);
-    // Landmarks on the middle ridge.
-    ridge(h * 0.72, h * 0.08, w / 2.3, theme.Near.Lighter(0.35), theme.Near.Lighter(0.1), 0);
+    ridge(h * 0.55, h * 0.16, w / 3.2, theme.Far, theme.FarLow, peaks);
+    // Landmarks and groves on the middle ridge.
+    auto middle =
+        ridge(h * 0.72, h * 0.08, w / 2.3, theme.Near.Lighter(0.35), theme.Near.Lighter(0.1), false);
+    grove(middle, 9, theme.Foliage.Mix(theme.Near.Lighter(0.35), 0.45));
     for (int i = 0; i < 2; ++i) {
         double x = w * (0.2 + 0.5 * i) + random.Uniform(-80, 80);
-        double ground = h * 0.72 - h * 0.02;
+        double ground = middle(x) + 8;
         TSaved saved(cr);
         cairo_translate(cr, x, ground);
         cairo_scale(cr, 0.9, 0.9);
@@ -792,7 +835,8 @@ void PaintBackground(cairo_t* cr, const TLevelTheme& theme, double w, double h)
             break;
         }
     }
-    ridge(h * 0.86, h * 0.05, w / 1.7, theme.Near, theme.NearDark, 0);
+    auto near = ridge(h * 0.86, h * 0.05, w / 1.7, theme.Near, theme.NearDark, false);
+    grove(near, 5, theme.Foliage.Mix(theme.Near, 0.3));
 }
 
 } // namespace
