@@ -7,10 +7,10 @@
 #include "data/TextCase.h"
 
 #include <cstdlib>
-#include <map>
 #include <optional>
 #include <ostream>
 #include <set>
+#include <stdexcept>
 
 namespace
 {
