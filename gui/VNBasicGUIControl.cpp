@@ -34,6 +34,10 @@ void TVNBasicGuiControl::DoMove(float moveCount)
 void TVNBasicGuiControl::Release()
 {
     if (Alive == 1) {
+        // The pointer may rest where the control was; no leave will come to take the hand away.
+        if (MouseInside) {
+            SetCursorShape(kCursorDefault);
+        }
         Alive = 0;
         Dead();
     }

@@ -92,6 +92,17 @@ TEST_F(ManagerWindowTest, ClosedWindowFadesAndGoesWindowDelayTicksLater)
     EXPECT_EQ(Engine->SpriteEngine->Count(), 0);
 }
 
+TEST_F(ManagerWindowTest, PointerOverAClosedWindowGetsTheArrowBack)
+{
+    Open("GuiMenu");
+    RunUntilOpen();
+    MoveTo(400, 300);
+    ASSERT_EQ(Engine->PanelCursor, kCursorHand);
+    Gui->CloseWindow("GuiMenu"); // faded out, never disabled
+    Run(Gui->WindowDelay);
+    EXPECT_EQ(Engine->PanelCursor, kCursorDefault);
+}
+
 TEST_F(ManagerWindowTest, ButtonOfAClosingWindowTakesNoClick)
 {
     Open("GuiMenu");
