@@ -9,6 +9,10 @@ if(LH_SANITIZE)
                                                     -fno-sanitize-recover=undefined -O1)
     target_link_options(lh_build_flags INTERFACE -fsanitize=address,undefined)
 endif()
+if(LH_FUZZ AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Coverage for libFuzzer in every library the fuzz targets link.
+    target_compile_options(lh_build_flags INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 
 function(lh_glob_sources out_var dirs pattern)
     set(found)
