@@ -12,6 +12,8 @@
 namespace
 {
 
+using physics_test::PrintTo;
+
 using physics_test::MakeBox;
 
 // Bodies numbered by a world (serial = list index + 1), none touching, for building arbiters

@@ -1,9 +1,13 @@
 #include "physics/HGEBody.h"
 
+#include "tests/physics/PhysicsTestUtil.h"
+
 #include <gtest/gtest.h>
 
 namespace
 {
+
+using physics_test::PrintTo;
 
 struct TMassCase {
     const char* Name;

@@ -1,5 +1,7 @@
 #include "physics/HGEBuild.h"
 
+#include "tests/physics/PhysicsTestUtil.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +9,8 @@
 
 namespace
 {
+
+using physics_test::PrintTo;
 
 constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInfinity = std::numeric_limits<float>::infinity();

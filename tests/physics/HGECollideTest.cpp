@@ -1,6 +1,8 @@
 #include "physics/HGECollide.h"
 #include "physics/HGEBody.h"
 
+#include "tests/physics/PhysicsTestUtil.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +11,8 @@
 
 namespace
 {
+
+using physics_test::PrintTo;
 
 constexpr float kQuarterPi = std::numbers::pi_v<float> / 4;
 const float kHalfDiagonal10 = 5.0f * std::numbers::sqrt2_v<float>; // centre to corner of a 10 × 10 box

@@ -12,6 +12,8 @@
 namespace
 {
 
+using physics_test::PrintTo;
+
 using physics_test::Distance;
 using physics_test::MakeBox;
 using physics_test::WorldPoint;

@@ -6,9 +6,22 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <ostream>
 
 namespace physics_test
 {
+
+// Rows of a parameter table print as their name, so test names read well and stay the same
+// from run to run. Bring it into a test file's namespace with `using physics_test::PrintTo;`.
+template <typename TCase>
+requires requires(const TCase& c)
+{
+    c.Name;
+}
+void PrintTo(const TCase& row, std::ostream* os)
+{
+    *os << row.Name;
+}
 
 inline IHGEBody MakeBox(THGEVector size, float mass, THGEVector position, float rotation = 0.0f,
                         float friction = 0.2f)
