@@ -1,0 +1,184 @@
+#include "engine/VNCommandServices.h"
+
+#include "engine/VNEngine.h"
+#include "platform/Device.h"
+#include "sound/VNSoundEngine.h"
+
+void TVNEngineCommandServices::PlayEffect(std::string_view sample)
+{
+    if (Game.SoundEngine != nullptr) {
+        Game.SoundEngine->PlayEffect(sample);
+    }
+}
+
+void TVNEngineCommandServices::PlayMusic(std::string_view sample)
+{
+    if (Game.SoundEngine != nullptr) {
+        Game.SoundEngine->PlayMusic(sample);
+    }
+}
+
+void TVNEngineCommandServices::FadeMusicOut()
+{
+    if (Game.SoundEngine != nullptr) {
+        Game.SoundEngine->FadeMusicOut();
+    }
+}
+
+void TVNEngineCommandServices::CloseCurtains()
+{
+    Missing("the curtains");
+}
+
+void TVNEngineCommandServices::OpenCurtains()
+{
+    Missing("the curtains");
+}
+
+void TVNEngineCommandServices::PlaceCurtainsClosed()
+{
+    Missing("the curtains");
+}
+
+void TVNEngineCommandServices::ShowFader()
+{
+    Missing("the fader");
+}
+
+void TVNEngineCommandServices::HideFader()
+{
+    Missing("the fader");
+}
+
+void TVNEngineCommandServices::SetFaderEffect(int /*mode*/, int /*z*/)
+{
+    Missing("the fader");
+}
+
+void TVNEngineCommandServices::StopFaderEffect()
+{
+    Missing("the fader");
+}
+
+void TVNEngineCommandServices::OpenWindow(std::string_view window, std::optional<int> /*argument*/)
+{
+    Missing("window " + std::string(window));
+}
+
+void TVNEngineCommandServices::CloseWindow(std::string_view window)
+{
+    Missing("window " + std::string(window));
+}
+
+void TVNEngineCommandServices::EnableWindow(std::string_view window, bool /*enable*/)
+{
+    Missing("window " + std::string(window));
+}
+
+bool TVNEngineCommandServices::IsChecked(std::string_view checkBox)
+{
+    Missing("check box " + std::string(checkBox));
+    return false;
+}
+
+std::string TVNEngineCommandServices::EditText(std::string_view edit)
+{
+    Missing("edit " + std::string(edit));
+    return {};
+}
+
+void TVNEngineCommandServices::MoveCaretToEnd(std::string_view edit)
+{
+    Missing("edit " + std::string(edit));
+}
+
+void TVNEngineCommandServices::FillProfileList(std::string_view list)
+{
+    Missing("list " + std::string(list));
+}
+
+int TVNEngineCommandServices::ListSelection(std::string_view list)
+{
+    Missing("list " + std::string(list));
+    return -1;
+}
+
+void TVNEngineCommandServices::SelectListRow(std::string_view list, int /*row*/)
+{
+    Missing("list " + std::string(list));
+}
+
+void TVNEngineCommandServices::SelectListText(std::string_view list, std::string_view /*text*/)
+{
+    Missing("list " + std::string(list));
+}
+
+void TVNEngineCommandServices::SetPanelTitle(std::string_view panel, std::string_view /*title*/)
+{
+    Missing("panel " + std::string(panel));
+}
+
+void TVNEngineCommandServices::ShowLoadingLabel()
+{
+    Missing("the loading label");
+}
+
+void TVNEngineCommandServices::MagicCircleEffect()
+{
+    Missing("the magic circle effect");
+}
+
+void TVNEngineCommandServices::TrophyFireworks()
+{
+    Missing("the trophy fireworks");
+}
+
+TVNProfiles* TVNEngineCommandServices::Profiles()
+{
+    return Game.Profiles.get();
+}
+
+void TVNEngineCommandServices::SaveProfiles()
+{
+    if (Game.Profiles != nullptr) {
+        Game.SaveProfiles();
+    }
+}
+
+bool TVNEngineCommandServices::FullScreenActive()
+{
+    return Game.Device != nullptr && Game.Device->Fullscreen();
+}
+
+bool TVNEngineCommandServices::WidescreenInForce()
+{
+    return Game.Device != nullptr && Game.Device->Widescreen;
+}
+
+void TVNEngineCommandServices::ApplyDisplayMode()
+{
+    Game.ApplyDisplayMode();
+}
+
+void TVNEngineCommandServices::ApplyCursorOption(bool /*customCursors*/)
+{
+    Missing("the game's cursor");
+}
+
+void TVNEngineCommandServices::Terminate()
+{
+    Game.Close();
+}
+
+void TVNEngineCommandServices::Restart()
+{
+    Game.RestartAfterShutDown = true;
+    Game.Close();
+}
+
+void TVNEngineCommandServices::Missing(const std::string& what)
+{
+    if (ReportedMissing.insert(what).second) {
+        Game.ReportError(what + " is not part of the game yet: the game command skips it");
+    }
+}
