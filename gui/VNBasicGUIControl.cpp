@@ -13,10 +13,10 @@ TVNBasicGuiControl::TVNBasicGuiControl(TSprite* parent, TVNBasicGUI& gui) : TFad
     DrawType = kDrawTypeRotated;
     Alive = 1;
     FadeIn(255, 255, 255, static_cast<float>(Gui.FadeSpeed));
-    ScaleX = ScaleY = PopScale(0);
+    ScaleX = ScaleY = PopInScale(0);
 }
 
-float TVNBasicGuiControl::PopScale(int alpha)
+float TVNBasicGuiControl::PopInScale(int alpha)
 {
     if (alpha >= 255) {
         return 1.0f; // exactly: only a control at full size takes the mouse
@@ -27,7 +27,7 @@ float TVNBasicGuiControl::PopScale(int alpha)
 void TVNBasicGuiControl::DoMove(float moveCount)
 {
     TFaderSprite::DoMove(moveCount);
-    ScaleX = ScaleY = PopScale(Alpha);
+    ScaleX = ScaleY = PopInScale(Alpha);
     UpdateMouseRect();
 }
 

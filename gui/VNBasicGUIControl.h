@@ -37,7 +37,7 @@ public:
 
 protected:
     // Scale of a control at opacity `alpha`: sin(alpha / 255 × π / 2), exactly 1 at 255.
-    static float PopScale(int alpha);
+    static float PopInScale(int alpha);
     // Whether the control may take the mouse this tick (enabled and fully popped in); subclasses
     // add their own conditions.
     virtual bool Clickable() const;
