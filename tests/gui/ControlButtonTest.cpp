@@ -2,9 +2,11 @@
 #include "engine/VNEngine.h"
 #include "gui/VNBasicGUIButton.h"
 #include "gui/VNBasicGUICheckBox.h"
+#include "gui/VNBasicGUIForm.h"
 #include "gui/VNBasicGUIFrame.h"
 #include "gui/VNBasicGUIImage.h"
 #include "gui/VNBasicGUILabel.h"
+#include "platform/FontStore.h"
 #include "tests/gui/GuiTestGame.h"
 
 #include <cmath>
@@ -224,6 +226,41 @@ TEST_F(ControlButtonTest, LabelsImagesAndFormsNeverTakeTheMouse)
     EXPECT_EQ(label.MouseRect.Right, label.MouseRect.Left);
     EXPECT_EQ(image.MouseRect.Right, image.MouseRect.Left);
     EXPECT_EQ(Engine->PanelCursor, kCursorDefault);
+}
+
+// The first row from `top` down with a bright (text) pixel between x0 and x1; -1 for none.
+int FirstTextRow(const TPixels& frame, int top, int x0, int x1)
+{
+    for (int y = top; y < frame.Height; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            if (((frame.At(x, y) >> 8) & 0xFF) > 150) {
+                return y;
+            }
+        }
+    }
+    return -1;
+}
+
+TEST_F(ControlButtonTest, FormLineKeepsItsSlotWhenTheLineAboveIsEmpty)
+{
+    TVNBasicGuiFrame* frame = Gui->FindWindow("GuiTest");
+    ASSERT_NE(frame, nullptr);
+    // Two panels side by side: one shows its text as Line1, the other as Line2.
+    for (const int line : {1, 2}) {
+        TVNForm& form = Gui->AddControl<TVNForm>(*frame, "Form" + std::to_string(line));
+        form.SetPicture("GUI_smallpanel.engine");
+        form.X = line == 1 ? 150 : 650;
+        form.Y = 100;
+        (line == 1 ? form.Line1 : form.Line2) = "Text";
+    }
+    RunUntilOpen();
+    const TPixels shot = Game->Screenshot();
+    const int first = FirstTextRow(shot, 63, 100, 200);
+    const int second = FirstTextRow(shot, 63, 600, 700);
+    ASSERT_GE(first, 0);
+    ASSERT_GE(second, 0);
+    const float lineHeight = Engine->Fonts->TextHeight(Engine->SmallFont, "Text");
+    EXPECT_NEAR(second - first, lineHeight, 1.0f);
 }
 
 } // namespace
