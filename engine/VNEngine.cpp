@@ -8,6 +8,7 @@
 #include "engine/VNLanguage.h"
 #include "engine/VNLevelTables.h"
 #include "engine/VNUtils.h"
+#include "particles/VNParticleSystem.h"
 #include "physics/HGEPhysics.h"
 #include "platform/Archive.h"
 #include "platform/Canvas.h"
@@ -252,7 +253,8 @@ void TVNEngine::StartUp()
     // 22. GUI manager: created here once the GUI unit exists.
     // 23. The game's own cursor (and hiding the system pointer): here once the cursor unit exists.
     // 24. Screen transitions: created here once that unit exists.
-    // 25. Particle cosine table: filled here once the particle unit exists.
+    // 25. The direction table every particle steers by, before the first particle exists.
+    FillCosTable();
 
     // 26. First command: the loading screen after a restart, else the splashes or the logo.
     if (Profiles->Options) {
