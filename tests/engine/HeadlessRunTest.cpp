@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 namespace
@@ -57,14 +56,6 @@ private:
     float TextY;
 };
 
-void SaveForPeople(const TPixels& frame, const std::string& name)
-{
-    const std::string folder = std::string(LH_BUILD_DIR) + "/test-screenshots";
-    std::filesystem::create_directories(folder);
-    std::string error;
-    EXPECT_TRUE(SavePng(frame, folder + "/" + name, error)) << error;
-}
-
 class HeadlessRunTest : public ::testing::Test
 {
 protected:
@@ -101,8 +92,7 @@ TEST_F(HeadlessRunTest, ThreeHundredTicksDrawTheSpritesAndTheFullOverlay)
     Engine->OnlyFPS = false;
     Game->Run(300);
     ASSERT_EQ(Game->Tick(), 300);
-    const TPixels frame = Game->Screenshot();
-    SaveForPeople(frame, "headless-300-overlay.png");
+    const TPixels frame = Game->SaveScreenshot("headless-300-overlay.png");
 
     const uint32_t box = frame.At(632, 432);
     EXPECT_TRUE(box == kRed || box == kBlue) << std::hex << box;

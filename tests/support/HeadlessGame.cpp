@@ -3,11 +3,11 @@
 #include "platform/Application.h"
 #include "platform/Device.h"
 #include "platform/FrameTimer.h"
+#include "platform/Paths.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-
 
 THeadlessGame::THeadlessGame(const TSetup& setup)
 {
@@ -70,6 +70,16 @@ TPixels THeadlessGame::Screenshot() const
 {
     TPixels frame;
     EXPECT_TRUE(Started() && Engine->Device->CaptureFrame(frame));
+    return frame;
+}
+
+TPixels THeadlessGame::SaveScreenshot(const std::string& fileName) const
+{
+    const TPixels frame = Screenshot();
+    const std::string folder = std::string(LH_BUILD_DIR) + "/test-screenshots";
+    std::string error;
+    EXPECT_TRUE(CreateFolders(folder, error)) << error;
+    EXPECT_TRUE(SavePng(frame, folder + "/" + fileName, error)) << error;
     return frame;
 }
 

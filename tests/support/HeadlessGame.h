@@ -58,6 +58,9 @@ public:
 
     // The logical screen as drawn by the last tick.
     TPixels Screenshot() const;
+    // Writes that screenshot as <build folder>/test-screenshots/`fileName` for people to look
+    // at, and returns it.
+    TPixels SaveScreenshot(const std::string& fileName) const;
     // Every trace line so far, and those of one event ("command", "error", ...).
     const std::vector<std::string>& Trace() const;
     std::vector<std::string> TraceOf(std::string_view event) const;
