@@ -1,7 +1,6 @@
 #include "tests/particles/ParticleTestGame.h"
 
 #include "engine/VNEngine.h"
-#include "particles/VNParticleSystem.h"
 #include "platform/Archive.h"
 #include "platform/ImageStore.h"
 #include "tests/support/TestData.h"
@@ -47,7 +46,6 @@ void ParticleTest::SetUp()
     // Effects alone: no start-up command moves on to a scene.
     Engine->CommandDone = true;
     Engine->SceneChanging = false;
-    FillCosTable();
     // Level pictures are not preloaded; the gameplay scene would load them.
     for (int i = 0; i < Engine->ImagesArchive->RecordCount(); ++i) {
         const std::string& name = Engine->ImagesArchive->Record(i).Name;

@@ -158,6 +158,23 @@ INSTANTIATE_TEST_SUITE_P(Particles, ParticleDirectionTest,
                                            TDirectionCase{0, 1, 2, 0}, TDirectionCase{64, 1, 0, 1},
                                            TDirectionCase{128, 1, -2, 0}, TDirectionCase{192, 1, 0, -1}));
 
+TEST_F(ParticleTest, StartUpFillsTheDirectionTable)
+{
+    Game.reset();
+    CosTable.fill(0);
+    Game = std::make_unique<THeadlessGame>(THeadlessGame::TSetup{Folder.Path(), Folder.File("home"), 7});
+    ASSERT_TRUE(Game->Started());
+    for (int i = 0; i < 256; ++i) {
+        EXPECT_NEAR(CosTable[static_cast<size_t>(i)], std::cos(2 * 3.14159265358979 * i / 256), 1e-12) << i;
+    }
+    EXPECT_DOUBLE_EQ(TableCos(kDirectionRight), 1);
+    EXPECT_DOUBLE_EQ(TableCos(kDirectionLeft), -1);
+    EXPECT_DOUBLE_EQ(TableSin(kDirectionDown), 1);
+    EXPECT_DOUBLE_EQ(TableSin(kDirectionUp), -1);
+    EXPECT_DOUBLE_EQ(TableSin(-64), -1) << "codes below 0 wrap round";
+    EXPECT_DOUBLE_EQ(TableCos(-1000), TableCos(-1000 + 4 * 256));
+}
+
 TEST_F(ParticleTest, GravityAcceleratesAndSpinTurnsWithinOneTurnOfTheCounter)
 {
     auto* falling = new TVNParticleSimple(&Sprites());
