@@ -2,6 +2,7 @@
 
 #include "engine/VNEngine.h"
 #include "gui/VNBasicGUI.h"
+#include "particles/VNParticleEffects.h"
 #include "platform/Canvas.h"
 #include "platform/FontStore.h"
 #include "platform/Keyboard.h"
@@ -147,6 +148,9 @@ void TVNEdit::EraseAt(int index)
 
 void TVNEdit::Feedback()
 {
+    const float scale = static_cast<float>(Alpha) / 255;
+    const float height = Game().Fonts->TextHeight(Game().BigFont, " ", scale);
+    EditSparkle(BoundaryX(CaretPos, scale), Y + height / 2, Z() + 1);
     Game().SoundEngine->PlayEffect("engine_edit.wav");
 }
 

@@ -2,6 +2,7 @@
 #include "engine/VNEngine.h"
 #include "gui/VNBasicGUIEdit.h"
 #include "gui/VNBasicGUIFrame.h"
+#include "particles/VNParticleStardust.h"
 #include "platform/FontStore.h"
 #include "platform/Keyboard.h"
 #include "tests/gui/GuiTestGame.h"
@@ -186,6 +187,30 @@ TEST_F(ControlEditTest, DisabledEditTakesNothing)
     Edit().KeyInput(kVkLeft, kNoShift);
     EXPECT_EQ(Edit().Text(), "abc");
     EXPECT_EQ(Edit().CaretPos, 3);
+}
+
+TEST_F(ControlEditTest, EachTypedCharacterSparklesAtTheCaret)
+{
+    const auto sparkles = [] {
+        std::vector<const TVNParticleStardust*> found;
+        for (int i = 0; i < Engine->SpriteEngine->Count(); ++i) {
+            if (auto* sparkle = dynamic_cast<const TVNParticleStardust*>(Engine->SpriteEngine->Items(i))) {
+                found.push_back(sparkle);
+            }
+        }
+        return found;
+    };
+    RunUntilOpen();
+    Edit().SetZ(211);
+    Type(U"Ab");
+    const auto made = sparkles();
+    ASSERT_EQ(made.size(), 2u);
+    const float caretX = 400 + Engine->Fonts->TextWidth(Engine->BigFont, "Ab") / 2;
+    EXPECT_NEAR(made[1]->X, caretX, 1.0f);
+    EXPECT_GT(made[1]->Y, 300);
+    EXPECT_EQ(made[1]->Z(), 212);
+    Edit().CharInput(U'\t');
+    EXPECT_EQ(sparkles().size(), 2u); // nothing taken, nothing shown
 }
 
 TEST_F(ControlEditTest, PointerPlacesTheCaretAndDragsASelection)

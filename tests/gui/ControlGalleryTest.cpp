@@ -18,8 +18,6 @@
 #include "platform/ImageStore.h"
 #include "tests/gui/GuiTestGame.h"
 
-#include <filesystem>
-
 namespace
 {
 
@@ -39,14 +37,6 @@ protected:
                 ASSERT_TRUE(Engine->Images->LoadFromArchive(archive, name)) << name;
             }
         }
-    }
-
-    void Save(const std::string& name)
-    {
-        const std::string folder = std::string(LH_BUILD_DIR) + "/test-screenshots";
-        std::filesystem::create_directories(folder);
-        std::string error;
-        EXPECT_TRUE(SavePng(Game->Screenshot(), folder + "/" + name, error)) << error;
     }
 
     template <typename T> T& Add(TVNBasicGuiFrame& frame, const char* name, float x, float y, int z)
@@ -107,7 +97,7 @@ TEST_F(ControlGalleryTest, OptionsLikeDialog)
     Open("GuiGallery");
     RunUntilOpen();
     Run(5);
-    Save("gui-gallery-options.png");
+    Game->SaveScreenshot("gui-gallery-options.png");
 }
 
 TEST_F(ControlGalleryTest, ProfilesLikeDialog)
@@ -144,7 +134,7 @@ TEST_F(ControlGalleryTest, ProfilesLikeDialog)
     Open("GuiMyProfiles");
     RunUntilOpen();
     Run(5);
-    Save("gui-gallery-profiles.png");
+    Game->SaveScreenshot("gui-gallery-profiles.png");
 }
 
 TEST_F(ControlGalleryTest, MenuBarAndGreeting)
@@ -176,7 +166,7 @@ TEST_F(ControlGalleryTest, MenuBarAndGreeting)
     RunUntilOpen();
     MoveTo(400, 540);
     Run(2);
-    Save("gui-gallery-menu.png");
+    Game->SaveScreenshot("gui-gallery-menu.png");
 }
 
 } // namespace
