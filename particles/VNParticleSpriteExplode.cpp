@@ -49,6 +49,26 @@ void TVNParticleExplode::DoMove(float moveCount)
     Alpha = FadeAlpha;
 }
 
+std::array<float, 4> TVNParticleExplode::PieceRect() const
+{
+    const float left = X + static_cast<float>(Column) * PieceWidth - Engine->WorldX;
+    const float top = Y + static_cast<float>(Row) * PieceHeight - Engine->WorldY;
+    return {left, top, left + PieceWidth, top + PieceHeight};
+}
+
+void TVNParticleExplode::Draw()
+{
+    if (!Visible || Deaded()) {
+        return;
+    }
+    const auto [left, top, right, bottom] = PieceRect();
+    if (right > 0 && bottom > 0 && left < static_cast<float>(Engine->VisibleWidth) &&
+        top < static_cast<float>(Engine->VisibleHeight)) {
+        DoDraw();
+    }
+    DrawChildren();
+}
+
 void TVNParticleExplode::DoDraw()
 {
     TSpriteEx::DoDraw();
@@ -62,10 +82,7 @@ void TVNParticleExplode::DoDraw()
     }
     const int cellWidth = picture->PatternWidth() / Columns;
     const int cellHeight = picture->PatternHeight() / Rows;
-    const float left = X + static_cast<float>(Column) * PieceWidth - Engine->WorldX;
-    const float top = Y + static_cast<float>(Row) * PieceHeight - Engine->WorldY;
-    const float right = left + PieceWidth;
-    const float bottom = top + PieceHeight;
+    const auto [left, top, right, bottom] = PieceRect();
     const uint32_t white = static_cast<uint32_t>(std::clamp(Alpha, 0, 255)) << 24 | 0xFFFFFF;
     Engine->Canvas->DrawRegion(
         *picture, static_cast<float>(cellWidth * Column), static_cast<float>(cellHeight * Row),

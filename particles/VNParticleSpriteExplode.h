@@ -2,6 +2,7 @@
 
 #include "platform/SpriteEx.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -12,6 +13,8 @@ class TVNParticleExplode : public TSpriteEx
 public:
     explicit TVNParticleExplode(TSprite* parent);
 
+    // Kept on the screen by its own cell, which lies away from its (X, Y).
+    void Draw() override;
     void DoMove(float moveCount) override;
     void DoDraw() override;
 
@@ -31,6 +34,10 @@ public:
     int Row = 0;
     float PieceWidth = 0;
     float PieceHeight = 0;
+
+private:
+    // Where the piece shows, in screen pixels: left, top, right, bottom.
+    std::array<float, 4> PieceRect() const;
 };
 
 // A picture cut into a grid of Rows × Columns pieces that fly apart. At first the pieces show

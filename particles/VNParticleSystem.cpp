@@ -3,6 +3,7 @@
 #include "engine/VNEngine.h"
 #include "engine/VNUtils.h"
 #include "platform/FontStore.h"
+#include "platform/SpriteEngine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -189,6 +190,29 @@ bool TVNParticleLabel::Advance(float& x, float& y)
         return true;
     }
     return false;
+}
+
+void TVNParticleLabel::Draw()
+{
+    if (!Visible || Deaded()) {
+        return;
+    }
+    if (TextOnScreen()) {
+        DoDraw();
+    }
+    DrawChildren();
+}
+
+bool TVNParticleLabel::TextOnScreen() const
+{
+    if (::Engine == nullptr || ::Engine->Fonts == nullptr) {
+        return false;
+    }
+    const float width = ::Engine->Fonts->TextWidth(Font, Text);
+    const float height = ::Engine->Fonts->TextHeight(Font, Text);
+    return X + width > Engine->WorldX && Y + height > Engine->WorldY &&
+           X < Engine->WorldX + static_cast<float>(Engine->VisibleWidth) &&
+           Y < Engine->WorldY + static_cast<float>(Engine->VisibleHeight);
 }
 
 void TVNParticleLabel::DoDraw()

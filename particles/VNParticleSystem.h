@@ -89,6 +89,8 @@ class TVNParticleLabel : public TSpriteEx
 public:
     explicit TVNParticleLabel(TSprite* parent);
 
+    // Kept on the screen by its text's box: the empty picture it carries is no measure of it.
+    void Draw() override;
     void DoMove(float moveCount) override;
     void DoDraw() override;
     virtual void Release();
@@ -111,6 +113,9 @@ protected:
     // One tick of flight and fade, moving the point (x, y); true when the label has faded out
     // and released itself.
     bool Advance(float& x, float& y);
+
+private:
+    bool TextOnScreen() const;
 };
 
 // A picture that squashes and stretches like a spring a few times, each bounce shorter and

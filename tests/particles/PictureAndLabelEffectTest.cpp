@@ -90,6 +90,19 @@ TEST_F(PictureExplosionTest, CutsThePictureIntoItsGridAndShowsItWholeAtFirst)
     EXPECT_EQ(frame.At(110, 125) & 0xFFFFFF, 0u);
 }
 
+TEST_F(PictureExplosionTest, APieceOnTheScreenShowsWhereverTheExplosionStands)
+{
+    TVNParticleSpriteExplode& explosion = MakeExplosion("quarters.level", 2, 2);
+    explosion.X = -30;
+    explosion.Y = -15;
+    explosion.Speed = 0;
+    explosion.Gravity = 0;
+    explosion.Explode();
+    Run(2);
+    // Only the bottom-right quarter reaches into the screen.
+    EXPECT_EQ(Game->Screenshot().At(5, 2), kYellow);
+}
+
 TEST_F(PictureExplosionTest, PiecesFlyApartThenTheExplosionGoesOnTime)
 {
     TVNParticleSpriteExplode& explosion = MakeExplosion("stone.level", 3, 3);

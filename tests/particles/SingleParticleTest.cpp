@@ -242,6 +242,21 @@ TEST_F(ParticleTest, LabelDrawsItsTextAtItsTopLeftCorner)
     EXPECT_EQ(RunUntilGone("empty", 100), 52 - 2) << "yet it lives out its fade";
 }
 
+TEST_F(ParticleTest, LabelHangingOverTheScreenEdgeShowsWhatIsOnTheScreen)
+{
+    auto* label = new TVNParticleLabel(&Sprites());
+    label->Text = "+1000 points";
+    label->Font = Engine->BigFont;
+    label->Colors = {0xFFFFFFFF, 0xFFFFFFFF};
+    label->FadeStep = 255;
+    label->X = -60;
+    label->Y = -8;
+    Run(2);
+    const int width = static_cast<int>(Engine->Fonts->TextWidth(Engine->BigFont, label->Text));
+    ASSERT_GT(width, 100);
+    EXPECT_GT(LitPixels(Game->Screenshot(), 0, 0, width - 60, 40), 20);
+}
+
 TEST_F(ParticleTest, LabelDriftsWithExactTrigonometryAndFalls)
 {
     auto* label = new TVNParticleLabel(&Sprites());
