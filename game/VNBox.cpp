@@ -3,6 +3,7 @@
 #include "engine/VNEngine.h"
 #include "game/VNCamera.h"
 #include "game/VNLevelFile.h"
+#include "particles/VNCameraParticleSystem.h"
 #include "platform/SpriteEngine.h"
 #include "sound/VNSoundEngine.h"
 
@@ -13,6 +14,11 @@ namespace
 {
 
 constexpr float kLowerStep = 0.01f;
+// Hero states that end the level (die, win): the pitch stops bubbling.
+constexpr int32_t kHeroDie = 9;
+constexpr int32_t kHeroWin = 22;
+// One bubble in this many ticks on average.
+constexpr int kBubbleChance = 50;
 
 } // namespace
 
@@ -41,6 +47,8 @@ void TBox::DoMove(float moveCount)
     if (SpriteType == kSpriteEnemy)
         Patrol();
     PlaceOnScreen();
+    if (SpriteType == kSpriteMarker && CollideType == kCollideDimming)
+        Bubble();
     if (Lowering == 1)
         Lower();
 }
@@ -86,6 +94,30 @@ void TBox::Lower()
     Lowering = 0;
     if (::Engine != nullptr && ::Engine->SoundEngine != nullptr)
         ::Engine->SoundEngine->PlayEffect("curtain_center.wav");
+}
+
+void TBox::Bubble()
+{
+    if (::Engine == nullptr || (HeroState != nullptr && (*HeroState == kHeroDie || *HeroState == kHeroWin)))
+        return;
+    if (::Engine->NextRandom(kBubbleChance) != 0)
+        return;
+    const int width = PatternWidth();
+    const int height = PatternHeight();
+    auto* bubble = new TVNCameraParticleSimple(Engine);
+    bubble->SetPicture("bubble.particle");
+    bubble->LevelX = static_cast<float>(std::lround(StaticX) - width / 2 + ::Engine->NextRandom(width));
+    bubble->LevelY = static_cast<float>(std::lround(StaticY) - height / 2 + ::Engine->NextRandom(height));
+    bubble->Camera = Camera;
+    bubble->SetZ(Z() + 1);
+    bubble->SetColor(255, 255, 255, 255);
+    bubble->DrawMode = kDrawAlphaBlend;
+    bubble->HoldTicks = 36;
+    bubble->FadeStep = 10;
+    bubble->Speed = 1.3f;
+    bubble->Direction = 196;
+    bubble->Spin = 1.3f;
+    bubble->Gravity = 0.01f;
 }
 
 void TBox::OnMouseEnter()

@@ -55,10 +55,13 @@ public:
     TVNCamera* Camera;
     // The hero's hovered-box record; none while there is no hero.
     THoverBox* Hover = nullptr;
+    // The hero's state code: bubbling stops once he has won or died. None bubbles always.
+    const int32_t* HeroState = nullptr;
 
 private:
     bool InScene() const;
     void Patrol();
     void PlaceOnScreen();
     void Lower();
+    void Bubble();
 };

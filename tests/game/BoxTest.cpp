@@ -1,12 +1,14 @@
 #include "engine/VNEngine.h"
 #include "game/VNBox.h"
 #include "game/VNCamera.h"
+#include "particles/VNCameraParticleSystem.h"
 #include "platform/ImageStore.h"
 #include "platform/SpriteEngine.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -19,9 +21,11 @@ protected:
     {
         TEngineOptions options;
         options.Headless = true;
+        options.Seed = 7;
         Engine = std::make_unique<TVNEngine>(options);
         Engine->Images = std::make_unique<TImageStore>(nullptr);
         Engine->Images->Add(std::make_unique<TImage>("crate.level", 40, 30, 40, 30));
+        Engine->Images->Add(std::make_unique<TImage>("bubble.particle", 8, 8, 8, 8));
         Engine->SpriteEngine = std::make_unique<TSpriteEngine>(nullptr, Engine->Images.get());
         Scene = new TSprite(Engine->SpriteEngine.get());
         Scene->Name = "GamePlay";
@@ -224,6 +228,59 @@ TEST_F(BoxTest, ReleasingClearsTheHoverRecordOnce)
     EXPECT_EQ(HoverRecord.Name, "");
     Tick();
     EXPECT_EQ(Engine->SpriteEngine->FindSprite("start"), nullptr);
+}
+
+std::vector<TVNCameraParticleSimple*> Bubbles(const TSpriteEngine& sprites)
+{
+    std::vector<TVNCameraParticleSimple*> found;
+    for (int i = 0; i < sprites.Count(); ++i) {
+        if (auto* bubble = dynamic_cast<TVNCameraParticleSimple*>(sprites.Items(i)))
+            found.push_back(bubble);
+    }
+    return found;
+}
+
+// Bubbling pitch: about one bubble in 50 ticks, rising from within the picture, one above it.
+TEST_F(BoxTest, BubblingPitchSendsUpBubblesFromWithinItsPicture)
+{
+    TBox* pitch = MakeBox(8, 1000, 800);
+    pitch->CollideType = 39;
+    pitch->SetZ(5);
+    TBox* exit = MakeBox(8, 400, 300);
+    exit->CollideType = 20;
+    int made = 0;
+    for (int tick = 0; tick < 1000; ++tick) {
+        const size_t before = Bubbles(*Engine->SpriteEngine).size();
+        Engine->SpriteEngine->Move(1);
+        const auto bubbles = Bubbles(*Engine->SpriteEngine);
+        for (size_t i = before; i < bubbles.size(); ++i) {
+            ++made;
+            EXPECT_GE(bubbles[i]->LevelX, 1000 - 20);
+            EXPECT_LT(bubbles[i]->LevelX, 1000 + 20);
+            EXPECT_GE(bubbles[i]->LevelY, 800 - 15);
+            EXPECT_LT(bubbles[i]->LevelY, 800 + 15);
+            EXPECT_EQ(bubbles[i]->Z(), 6);
+            EXPECT_EQ(bubbles[i]->Direction, 196);
+            EXPECT_EQ(bubbles[i]->HoldTicks, 36);
+        }
+        Engine->SpriteEngine->Dead();
+    }
+    EXPECT_GT(made, 5);
+    EXPECT_LT(made, 60);
+}
+
+TEST_F(BoxTest, ThePitchStopsBubblingOnceTheHeroHasWonOrDied)
+{
+    for (const int32_t state : {9, 22}) {
+        TBox* pitch = MakeBox(8, 1000, 800);
+        pitch->CollideType = 39;
+        pitch->HeroState = &state;
+        for (int tick = 0; tick < 500; ++tick)
+            Tick();
+        EXPECT_TRUE(Bubbles(*Engine->SpriteEngine).empty()) << state;
+        pitch->Release();
+        Tick();
+    }
 }
 
 } // namespace
