@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+class TSprite;
 class TVNParticle;
 class TVNParticleSimple;
 
@@ -66,7 +67,6 @@ struct TVNParticleTrickle : TVNParticleSpreads {
     bool WaitedOut();
 };
 
-class TSprite;
 // A new simple particle, a child of `emitter`, with the given picture and the emitter's
 // blending and Z, standing at the emitter's point in whole pixels.
 TVNParticleSimple& EmitSimpleParticle(TSprite& emitter, const std::string& picture);

@@ -41,7 +41,7 @@ double TableCos(int direction)
 
 double TableSin(int direction)
 {
-    return CosTable[static_cast<size_t>(TableIndex(direction + 192))];
+    return CosTable[static_cast<size_t>(TableIndex(TableIndex(direction) + 192))];
 }
 
 float ExactCos(int direction)
