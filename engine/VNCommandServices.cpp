@@ -1,8 +1,21 @@
 #include "engine/VNCommandServices.h"
 
 #include "engine/VNEngine.h"
+#include "engine/VNLanguage.h"
+#include "particles/VNParticleEffects.h"
+#include "particles/VNParticleSystem.h"
 #include "platform/Device.h"
+#include "platform/FontStore.h"
+#include "platform/SpriteEngine.h"
 #include "sound/VNSoundEngine.h"
+
+namespace
+{
+
+constexpr uint32_t kWhite = 0xFFFFFFFF;
+constexpr TPoint2 kLoadingLabelCentre{400, 575};
+
+} // namespace
 
 void TVNEngineCommandServices::PlayEffect(std::string_view sample)
 {
@@ -120,17 +133,30 @@ void TVNEngineCommandServices::SetPanelTitle(std::string_view panel, std::string
 
 void TVNEngineCommandServices::ShowLoadingLabel()
 {
-    Missing("the loading label");
+    if (Game.SpriteEngine == nullptr || Game.Fonts == nullptr) {
+        return;
+    }
+    auto* label = new TVNParticleLabel(Game.SpriteEngine.get());
+    label->Text = Translate("Loading...");
+    label->Font = Game.BigFont;
+    label->Colors = {kWhite, kWhite};
+    label->HoldTicks = 150;
+    label->FadeStep = 10;
+    label->Speed = 0;
+    // Centred on the curtain's meeting line, above everything on the screen.
+    label->X = kLoadingLabelCentre.X - Game.Fonts->TextWidth(Game.BigFont, label->Text) / 2;
+    label->Y = kLoadingLabelCentre.Y - Game.Fonts->TextHeight(Game.BigFont, label->Text) / 2;
+    label->SetZ(205);
 }
 
 void TVNEngineCommandServices::MagicCircleEffect()
 {
-    Missing("the magic circle effect");
+    ::MagicCircleEffect();
 }
 
 void TVNEngineCommandServices::TrophyFireworks()
 {
-    Missing("the trophy fireworks");
+    ::TrophyFireworks();
 }
 
 TVNProfiles* TVNEngineCommandServices::Profiles()
