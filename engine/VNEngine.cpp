@@ -8,6 +8,7 @@
 #include "engine/VNLanguage.h"
 #include "engine/VNLevelTables.h"
 #include "engine/VNUtils.h"
+#include "game/VNCamera.h"
 #include "particles/VNParticleSystem.h"
 #include "physics/HGEPhysics.h"
 #include "platform/Archive.h"
@@ -118,6 +119,7 @@ TVNEngine::~TVNEngine()
     Canvas.reset();
     ImagesArchive.reset();
     Keyboard.reset();
+    Camera.reset();
     Profiles.reset();
     Streams.reset();
     Timer.reset();
@@ -237,7 +239,13 @@ void TVNEngine::StartUp()
     Timer->SetMaxFPS(MaxFPS);
     Timer->SetEnabled(true);
 
-    // 19. Camera: created here once the camera unit exists.
+    // 19. Camera: clamped to a world of 8 × 8 screens, speed 10, following the centre.
+    Camera = std::make_unique<TVNCamera>();
+    Camera->Clamp = 1;
+    Camera->SetLevelWidth(8 * Device->Width());
+    Camera->SetLevelHeight(8 * Device->Height());
+    Camera->FollowSpeed = 10.0f;
+    Camera->FollowMode = 0;
     // 20. Sprite engine over the image store, seeing the whole logical screen.
     SpriteEngine = std::make_unique<TSpriteEngine>(Canvas.get(), Images.get());
     SpriteEngine->VisibleWidth = Device->Width();
@@ -300,6 +308,8 @@ void TVNEngine::ShutDown()
     Images.reset();
     ImagesArchive.reset();
     Canvas.reset();
+    // The transitions go here once they exist.
+    Camera.reset();
     Profiles.reset();
     Streams.reset();
     Keyboard.reset();

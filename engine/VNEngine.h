@@ -27,6 +27,7 @@ class TImageStore;
 class TKeyboard;
 class TSpriteEngine;
 class TVNSoundEngine;
+class TVNCamera;
 class TVideoSystem;
 
 // How this run of the game was started. With everything left at its default the game behaves
@@ -70,6 +71,7 @@ public:
 
     std::unique_ptr<TSpriteEngine> SpriteEngine;
     std::unique_ptr<TVNSoundEngine> SoundEngine;
+    std::unique_ptr<TVNCamera> Camera;
     std::unique_ptr<TVNProfiles> Profiles;
 
     // Configuration (the configuration file's defaults until it is read).
