@@ -1,5 +1,6 @@
 // Program entry: reads the developer options, creates the engine and runs the message loop.
 #include "engine/VNEngine.h"
+#include "engine/VNRestart.h"
 #include "platform/Application.h"
 #include "platform/CommandLine.h"
 #include "platform/Device.h"
@@ -37,7 +38,7 @@ int StartUpFailed(const std::string& message, bool headless)
     return 1;
 }
 
-int RunGame(TCommandLine commandLine)
+int RunGame(TCommandLine commandLine, char** argv)
 {
     TInputScript script;
     TInputRecorder recorder;
@@ -92,8 +93,13 @@ int RunGame(TCommandLine commandLine)
         Engine->ReportError(failure.what());
         exitCode = 1;
     }
+    const bool restart = Engine->RestartAfterShutDown && exitCode == 0;
     Engine.reset();
     if (!ran) {
+        return Fail(error);
+    }
+    // The restart command: this run has saved and shut down; the new one replaces it.
+    if (restart && !RestartProgram(argv, error)) {
         return Fail(error);
     }
     return exitCode;
@@ -113,5 +119,5 @@ int main(int argc, char** argv)
         std::fputs(CommandLineUsage(), stdout);
         return 0;
     }
-    return RunGame(commandLine);
+    return RunGame(commandLine, argv);
 }
