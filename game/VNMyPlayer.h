@@ -1,0 +1,143 @@
+#pragma once
+
+#include "game/VNBox.h"
+#include "game/VNCameraPlayer.h"
+#include "game/VNPlayerAnimations.h"
+#include "game/VNPlayerStates.h"
+#include "platform/Sprite.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class TBoxNameList;
+class TVNMyPlayer;
+struct TProfile;
+
+// The mouse steering of the hero: after the keyboard rules of each tick it turns the intent
+// left by the last click into its arrival code and updates the pointer's hint.
+class IVNPlayerSteering
+{
+public:
+    virtual ~IVNPlayerSteering() = default;
+    virtual void Update(TVNMyPlayer& hero) = 0;
+};
+
+// The level block the hero stands on, hangs from or climbs, in level pixels; all zero when he
+// has none.
+struct TGroundRect {
+    int32_t Left = 0;
+    int32_t Right = 0;
+    int32_t Top = 0;
+    int32_t Bottom = 0;
+
+    void Clear() { *this = TGroundRect{}; }
+};
+
+// How an animation of the set is started.
+enum class TPlayerPlay : uint8_t {
+    Loop,     // from the first frame, over and over
+    Once,     // from the first frame, then stops on the last
+    Backward, // from the last frame down to the first, then stops
+    HoldLast, // stands still on the last frame
+    EndOnce,  // starts on its last frame and stops there at once (already done)
+};
+
+// The hero of a level, the sprite "GameplayPlayer": walks, crouches, jumps, hangs from ledges,
+// climbs, looks up, idles, strikes with the lance in four ways, mounts and leaves the horse,
+// and reacts to the level boxes he touches. Each state shows its own animation of the loaded
+// set and has its own collision shape.
+class TVNMyPlayer final : public TVNCameraPlayer
+{
+public:
+    static constexpr const char* kSpriteName = "GameplayPlayer";
+
+    TVNMyPlayer(TSprite* parent, TVNCamera* camera);
+    ~TVNMyPlayer() override;
+
+    // One tick: vertical motion, leaving the level, effect timers, collision shape and
+    // contacts, ground loss, the keyboard and mouse rules, the camera and the screen position.
+    void DoMove(float moveCount) override;
+    // A contact with a level box: pickups, damage, loose boxes and solid blocks.
+    void DoCollision(TSprite* sprite) override;
+
+    // End the level won or lost; once it has ended, neither does anything.
+    void Win();
+    void Die();
+
+    // Loads the set that the profile's OnFoot asks for. When the file cannot be read the hero
+    // keeps the set he has and the result is false.
+    bool LoadPlayerAnimations();
+    // Takes a set: speeds, pictures, and the standing picture from its start.
+    void SetAnimations(const TPlayerAnimations& animations);
+    const TPlayerAnimations& Animations() const { return Set; }
+    void PlayAnimation(TPlayerAnimationId animation, TPlayerPlay play);
+
+    // The level counters at the start of a level.
+    void ResetLevelCounters();
+    // The hero drops in at the start of a level: falling, showing the fall animation.
+    void StartFalling();
+
+    // The profile's run-time flag: the hero walks without his horse.
+    bool OnFoot() const;
+    void SetOnFoot(bool onFoot);
+    bool Grounded() const { return VerticalMode == kVerticalGround; }
+    // Height of the current picture pattern (the hero's H).
+    int PictureHeight() const;
+    int PictureWidth() const;
+    // True while the current animation runs.
+    bool Animating() const { return DoAnimate; }
+
+    int32_t State = kPlayerFall;
+    float WalkSpeed = 0;
+    float CrouchSpeed = 0;
+    float HangSpeed = 0;
+    TGroundRect Ground;
+    // Screen rectangle round the collision shape.
+    TRect CollisionRect;
+    int32_t FeetLine = 0;
+    uint8_t HorseshoeActive = 0;
+    int32_t HorseshoeTimer = 0;
+    int32_t HorseshoeDuration = 1000;
+    uint8_t HitActive = 0;
+    int32_t HitTimer = 0;
+    int32_t HitDuration = 100;
+    uint8_t PoisonActive = 0;
+    int32_t PoisonTimer = 0;
+    uint8_t DimActive = 0;
+    int32_t DimTimer = 0;
+    // Colour the level boxes are given while the hero is dimmed.
+    uint8_t TintR = 255;
+    uint8_t TintG = 255;
+    uint8_t TintB = 255;
+    int32_t Score = 0;
+    int32_t LivesCollected = 0;
+    int32_t Energy = 100;
+    int32_t StonesCollected = 0;
+    // Level x of the collision shape's centre, where dust rises.
+    int32_t FeetX = 0;
+    uint8_t MouseAction = 1;
+    uint8_t ActionQueued = 0;
+    float TargetX = 0;
+    float TargetY = 0;
+    // The level box under the mouse; the boxes fill it in.
+    THoverBox Hover;
+    std::string AttackTargetName;
+
+    // What the level scene tells its hero. The profile is the current one (or a detached one
+    // without a profile store); the box names are the scene's, for dimming and fading them.
+    TProfile* Profile;
+    const TBoxNameList* BoxNames = nullptr;
+    // The falling-items variant of a stage: running out of energy wins it.
+    bool FallingItems = false;
+    // Called as the level ends, before the result command is issued: the scene opens its
+    // statistics panel (won or lost) and hides the pointer's hint.
+    std::function<void(bool won)> OnLevelEnd;
+    // The mouse steering, when the scene gives the hero one.
+    std::unique_ptr<IVNPlayerSteering> Steering;
+
+private:
+    TPlayerAnimations Set;
+    std::unique_ptr<TProfile> DetachedProfile;
+};
