@@ -10,8 +10,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class TBoxNameList;
+class TVNCameraSprite;
 class TVNMyPlayer;
 struct TProfile;
 
@@ -74,6 +77,25 @@ public:
     const TPlayerAnimations& Animations() const { return Set; }
     void PlayAnimation(TPlayerAnimationId animation, TPlayerPlay play);
 
+    // Changes the state and starts its animation as `play` says.
+    void Enter(int32_t state, TPlayerAnimationId animation, TPlayerPlay play);
+    // A jump starts next tick: the jump animation at `animationSpeed`, the upward `impulse`
+    // and the fall speed limit that goes with it.
+    void StartJump(float animationSpeed, float impulse, float fallLimit);
+    void FaceRight();
+    void FaceLeft();
+    // Mounting the horse standing at the hero, or leaving it; false (nothing changes) when
+    // there is no horse to mount or the animation set for the new mount cannot be read.
+    bool Mount();
+    bool Dismount();
+    // A one-shot sound effect by name.
+    void PlaySound(std::string_view name);
+    // The walking sound of the current mount, restarted whenever it has ended.
+    void KeepWalkSound();
+    void StopWalkSound();
+    // The lance grows again from nothing; with `swing`, its body swings again too.
+    void RestartLance(bool swing, bool firstAttack);
+
     // The level counters at the start of a level.
     void ResetLevelCounters();
     // The hero drops in at the start of a level: falling, showing the fall animation.
@@ -88,6 +110,12 @@ public:
     int PictureWidth() const;
     // True while the current animation runs.
     bool Animating() const { return DoAnimate; }
+    // Poison and dimming slow the hero's walk down.
+    bool SlowedDown() const { return PoisonActive != 0 || DimActive != 0; }
+    TPlayerShape Shape() const { return PlayerShape(!OnFoot(), State); }
+    // A falling-items stage (by the profile's stage): no horse to mount there.
+    bool FallingItemsStage() const;
+    TVNCameraSprite* Horse() const;
 
     int32_t State = kPlayerFall;
     float WalkSpeed = 0;
@@ -138,6 +166,18 @@ public:
     std::unique_ptr<IVNPlayerSteering> Steering;
 
 private:
+    bool InLevelScene() const;
+    void LeaveLevelArea();
+    void LayShape();
+    void LoseGround();
+    void FollowWithCamera();
+    void EndLevel(bool won);
+    void FadeLevelOut() const;
+    bool SetAnimationsFor(bool onFoot);
+
     TPlayerAnimations Set;
+    // The boxes met this tick: the hero and each box both test for their contact, and a box
+    // reacts only once a tick.
+    std::vector<const TSprite*> TouchedThisTick;
     std::unique_ptr<TProfile> DetachedProfile;
 };

@@ -1,0 +1,424 @@
+#include "game/VNPlayerControls.h"
+
+#include "data/VNProfiles.h"
+#include "engine/VNUtils.h"
+#include "game/VNMyPlayer.h"
+#include "platform/Keyboard.h"
+
+namespace
+{
+
+// Slowed by poison or dimming, the hero walks this fast whatever his mount.
+constexpr float kSlowWalk = 1;
+constexpr float kJumpAnimationSpeed = 0.4f;
+constexpr float kJumpImpulse = 7.0f;
+constexpr float kJumpFallLimit = 5.0f;
+// Climbing onto a block ends this far ahead of the edge.
+constexpr float kClimbStepOnFoot = 35;
+constexpr float kClimbStepRiding = 45;
+// Idling: a look up or the long idle animation about once in this many ticks.
+constexpr int kIdleChance = 200;
+constexpr int kLookUpEndChance = 50;
+
+bool IsOneOf(int32_t value, std::initializer_list<int32_t> values)
+{
+    for (int32_t candidate : values) {
+        if (value == candidate)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void TVNPlayerControls::Run()
+{
+    WalkRight();
+    StopRight();
+    WalkLeft();
+    StopLeft();
+    StandStill();
+    CrouchWalkRight();
+    FreezeCrouchWalk(TPlayerKey::Right, kPlayerCrouchWalkRight, false);
+    RiseFromFreeze(TPlayerKey::Right);
+    CrouchWalkLeft();
+    FreezeCrouchWalk(TPlayerKey::Left, kPlayerCrouchWalkLeft, true);
+    RiseFromFreeze(TPlayerKey::Left);
+    EndCrouchWalk();
+    Crouch();
+    Uncrouch();
+    LookUp();
+    Jump();
+    AirAndClimb();
+    HangFromLedge();
+    HangControls();
+    Idle();
+    Attack();
+    EndAttack();
+    Horse();
+    KeysOverrideMouse();
+}
+
+bool TVNPlayerControls::ActionIs(std::initializer_list<uint8_t> actions) const
+{
+    for (uint8_t action : actions) {
+        if (Hero.MouseAction == action)
+            return true;
+    }
+    return false;
+}
+
+bool TVNPlayerControls::Stopped() const
+{
+    return !Hero.DoAnimate;
+}
+
+bool TVNPlayerControls::Grounded() const
+{
+    return Hero.VerticalMode == kVerticalGround;
+}
+
+void TVNPlayerControls::Step(bool right, float distance)
+{
+    if (right) {
+        Hero.FaceRight();
+        Hero.LevelX += distance;
+    } else {
+        Hero.FaceLeft();
+        Hero.LevelX -= distance;
+    }
+}
+
+void TVNPlayerControls::WalkRight()
+{
+    const bool wants = Keys.Held(TPlayerKey::Right) || ActionIs({3, 16, 19});
+    if (!wants || Keys.Held(TPlayerKey::Down) || Hero.VerticalMode == kVerticalHanging ||
+        Hero.VerticalMode == kVerticalClimbing || IsGroundAttackState(Hero.State))
+        return;
+    Step(true, Hero.SlowedDown() ? kSlowWalk : Hero.WalkSpeed);
+    if (!Grounded())
+        return;
+    if (Hero.State != kPlayerWalkRight)
+        Hero.Enter(kPlayerWalkRight, kAnimWalk, TPlayerPlay::Loop);
+    Hero.KeepWalkSound();
+}
+
+void TVNPlayerControls::StopRight()
+{
+    if (!(Keys.Released(TPlayerKey::Right) || ActionIs({1, 17})) || Hero.State != kPlayerWalkRight)
+        return;
+    Hero.StopWalkSound();
+    if (!Grounded())
+        return;
+    Hero.Enter(kPlayerWalkToStand, kAnimWalkToStand, TPlayerPlay::Once);
+    if (Hero.MouseAction == 1)
+        Hero.MouseAction = 0;
+    else if (Hero.MouseAction == 17)
+        Hero.MouseAction = 12;
+}
+
+void TVNPlayerControls::WalkLeft()
+{
+    const bool wants = Keys.Held(TPlayerKey::Left) || ActionIs({2, 15, 18});
+    if (!wants || Keys.Held(TPlayerKey::Down) || Hero.VerticalMode == kVerticalHanging ||
+        Hero.VerticalMode == kVerticalClimbing || IsGroundAttackState(Hero.State))
+        return;
+    Step(false, Hero.SlowedDown() ? kSlowWalk : Hero.WalkSpeed);
+    if (!Grounded())
+        return;
+    if (Hero.State != kPlayerWalkLeft)
+        Hero.Enter(kPlayerWalkLeft, kAnimWalk, TPlayerPlay::Loop);
+    Hero.KeepWalkSound();
+}
+
+void TVNPlayerControls::StopLeft()
+{
+    if (!(Keys.Released(TPlayerKey::Left) || ActionIs({1, 17})) || Hero.State != kPlayerWalkLeft)
+        return;
+    Hero.StopWalkSound();
+    if (!Grounded())
+        return;
+    Hero.Enter(kPlayerWalkToStand, kAnimWalkToStand, TPlayerPlay::Once);
+    if (Hero.MouseAction == 1)
+        Hero.MouseAction = 0;
+    else if (Hero.MouseAction == 17)
+        Hero.MouseAction = 12;
+}
+
+void TVNPlayerControls::StandStill()
+{
+    if ((Hero.State == kPlayerWalkToStand || Hero.MouseAction == 1) && Stopped() && Grounded())
+        Hero.Enter(kPlayerStand, kAnimStand, TPlayerPlay::Loop);
+}
+
+void TVNPlayerControls::CrouchWalkRight()
+{
+    // The arrows and the letters pair up: Down arrow with Up arrow, S with W.
+    const bool downHeld =
+        (Keys.KeyHeld(kKeyDown) && !Keys.KeyHeld(kKeyUp)) || (Keys.KeyHeld(kKeyS) && !Keys.KeyHeld(kKeyW));
+    const bool wants = (Keys.Held(TPlayerKey::Right) && downHeld) || Hero.MouseAction == 9;
+    if (!wants || Hero.VerticalMode == kVerticalClimbing || IsAttackState(Hero.State))
+        return;
+    Step(true, Hero.CrouchSpeed);
+    if (!Grounded())
+        return;
+    if (!IsOneOf(Hero.State, {kPlayerCrouchWalkLeft, kPlayerCrouchWalkRight, kPlayerCrouch}))
+        Hero.PlaySound("player_crouch.wav");
+    if (Hero.State != kPlayerCrouchWalkRight)
+        Hero.Enter(kPlayerCrouchWalkRight, kAnimCrouchwalk, TPlayerPlay::Loop);
+}
+
+void TVNPlayerControls::CrouchWalkLeft()
+{
+    const bool downHeld =
+        (Keys.KeyHeld(kKeyDown) && !Keys.KeyHeld(kKeyUp)) || (Keys.KeyHeld(kKeyS) && !Keys.KeyHeld(kKeyW));
+    const bool wants = (Keys.Held(TPlayerKey::Left) && downHeld) || Hero.MouseAction == 8;
+    if (!wants || Hero.VerticalMode == kVerticalClimbing || IsAttackState(Hero.State))
+        return;
+    Step(false, Hero.CrouchSpeed);
+    if (!Grounded())
+        return;
+    if (!IsOneOf(Hero.State, {kPlayerCrouchWalkLeft, kPlayerCrouchWalkRight, kPlayerCrouch}))
+        Hero.PlaySound("player_crouch.wav");
+    if (Hero.State != kPlayerCrouchWalkLeft)
+        Hero.Enter(kPlayerCrouchWalkLeft, kAnimCrouchwalk, TPlayerPlay::Loop);
+}
+
+void TVNPlayerControls::FreezeCrouchWalk(TPlayerKey side, int32_t walkState, bool arrowOnly)
+{
+    const bool downHeld = arrowOnly ? Keys.KeyHeld(kKeyDown) : Keys.Held(TPlayerKey::Down);
+    if (Keys.Released(side) && downHeld && Hero.State == walkState && Grounded()) {
+        Hero.State = kPlayerCrouched;
+        Hero.DoAnimate = false;
+    }
+}
+
+void TVNPlayerControls::RiseFromFreeze(TPlayerKey side)
+{
+    if (!Keys.Held(side) && !Keys.Held(TPlayerKey::Down) && Hero.State == kPlayerCrouched && Grounded())
+        Hero.Enter(kPlayerStandUp, kAnimCrouch, TPlayerPlay::Backward);
+}
+
+void TVNPlayerControls::EndCrouchWalk()
+{
+    if (!IsOneOf(Hero.State, {kPlayerCrouchWalkLeft, kPlayerCrouchWalkRight}) || ActionIs({8, 9, 6}))
+        return;
+    if (Keys.Held(TPlayerKey::Up) || Keys.Held(TPlayerKey::Left) || Keys.Held(TPlayerKey::Right) ||
+        Keys.Held(TPlayerKey::Down))
+        return;
+    Hero.Enter(kPlayerStandUp, kAnimCrouch, TPlayerPlay::Backward);
+}
+
+void TVNPlayerControls::Crouch()
+{
+    const bool wants = Keys.Held(TPlayerKey::Down) || ActionIs({6, 10});
+    if (!wants || Keys.Held(TPlayerKey::Right) || Keys.Held(TPlayerKey::Left) ||
+        Hero.VerticalMode == kVerticalClimbing || !Grounded())
+        return;
+    if (IsOneOf(Hero.State,
+                {kPlayerCrouched, kPlayerAttack, kPlayerAttackCrouch, kPlayerAttackHang, kPlayerCrouch}))
+        return;
+    // A mouse player who clicked below the hero while crouch-walking is shown already down.
+    const bool alreadyDown = Hero.MouseAction == 10 && !Hero.Profile->UnKey;
+    Hero.Enter(kPlayerCrouch, kAnimCrouch, alreadyDown ? TPlayerPlay::EndOnce : TPlayerPlay::Once);
+    Hero.PlaySound("player_crouch.wav");
+}
+
+void TVNPlayerControls::Uncrouch()
+{
+    if ((Keys.Released(TPlayerKey::Down) || Hero.MouseAction == 7) && Hero.State == kPlayerCrouch &&
+        Grounded()) {
+        Hero.Enter(kPlayerStandUp, kAnimCrouch, TPlayerPlay::Backward);
+        Hero.MouseAction = 0;
+    }
+    if (Hero.State == kPlayerStandUp && Stopped() && Grounded())
+        Hero.Enter(kPlayerStand, kAnimStand, TPlayerPlay::Loop);
+}
+
+void TVNPlayerControls::LookUp()
+{
+    const bool wants = Keys.Held(TPlayerKey::Up) || Hero.MouseAction == 24;
+    const bool sideways =
+        Keys.KeyHeld(kKeyRight) || Keys.KeyHeld(kKeyLeft) || Keys.KeyHeld(kKeyD) || Keys.KeyHeld(kKeyS);
+    if (wants && !sideways && Hero.VerticalMode != kVerticalClimbing && !IsAttackState(Hero.State) &&
+        Hero.State != kPlayerLookUp && Grounded())
+        Hero.Enter(kPlayerLookUp, kAnimLookUp, TPlayerPlay::Once);
+    if ((Keys.Released(TPlayerKey::Up) || Hero.MouseAction == 25) && Hero.State == kPlayerLookUp &&
+        Stopped() && Grounded()) {
+        Hero.Enter(kPlayerLookUpEnd, kAnimLookUp, TPlayerPlay::Backward);
+        Hero.MouseAction = 1;
+    }
+    if (Hero.State == kPlayerLookUpEnd && Stopped() && Grounded())
+        Hero.Enter(kPlayerStand, kAnimStand, TPlayerPlay::Loop);
+}
+
+void TVNPlayerControls::Jump()
+{
+    if ((Keys.Pressed(TPlayerKey::Jump) || Hero.MouseAction == 5) && Grounded() &&
+        !IsGroundAttackState(Hero.State)) {
+        Hero.StartJump(kJumpAnimationSpeed, kJumpImpulse, kJumpFallLimit);
+        Hero.State = kPlayerJump;
+        Hero.JumpHeld = 1;
+        Hero.PlaySound("player_jump.wav");
+        // Riding, the horseshoe's stomp grows from nothing with every jump.
+        if (!Hero.OnFoot())
+            Hero.RestartLance(false, false);
+    }
+    // Letting go of the key cuts the rise.
+    if (Keys.Released(TPlayerKey::Jump))
+        Hero.JumpHeld = 0;
+}
+
+void TVNPlayerControls::AirAndClimb()
+{
+    if (Hero.VerticalMode == kVerticalFalling && Hero.State == kPlayerJump)
+        Hero.Enter(kPlayerFall, kAnimFall, TPlayerPlay::Once);
+    if (Hero.State == kPlayerFall && Stopped() && Grounded())
+        Hero.Enter(kPlayerWalkToStand, kAnimWalkToStand, TPlayerPlay::Once);
+    const bool attacking = IsAttackState(Hero.State) && Hero.State != kPlayerAttackJump;
+    if (Hero.VerticalMode == kVerticalClimbing && Hero.State != kPlayerClimb && !attacking)
+        Hero.Enter(kPlayerClimb, kAnimClimb, TPlayerPlay::Once);
+    if (Hero.State == kPlayerClimb && Stopped()) {
+        Hero.SetVerticalMode(kVerticalGround);
+        Hero.Enter(kPlayerStand, kAnimStand, TPlayerPlay::Loop);
+        const float step = Hero.OnFoot() ? kClimbStepOnFoot : kClimbStepRiding;
+        Hero.LevelX += Hero.MirrorX ? -step : step;
+        Hero.LevelY = static_cast<float>(Hero.Ground.Top) - Hero.PictureHeight() / 2.0f + 10;
+    }
+}
+
+void TVNPlayerControls::HangFromLedge()
+{
+    if (Hero.State == kPlayerGrab && Stopped() && Hero.VerticalMode == kVerticalHanging) {
+        Hero.MouseAction = 23;
+        Hero.Enter(kPlayerJumpToHang, kAnimJumpToHang, TPlayerPlay::Once);
+    }
+    if (Hero.State == kPlayerJumpToHang && Stopped() && Hero.VerticalMode == kVerticalHanging) {
+        Hero.MouseAction = 23;
+        Hero.Enter(kPlayerHang, kAnimHang, TPlayerPlay::Loop);
+    }
+}
+
+void TVNPlayerControls::HangControls()
+{
+    const bool hanging = Hero.VerticalMode == kVerticalHanging && !IsAttackState(Hero.State);
+    if (!hanging && !ActionIs({22, 21}))
+        return;
+    if (Keys.Held(TPlayerKey::Right) || Hero.MouseAction == 22) {
+        Step(true, Hero.HangSpeed);
+        if (Hero.State != kPlayerHangWalkRight)
+            Hero.Enter(kPlayerHangWalkRight, kAnimHangwalk, TPlayerPlay::Loop);
+    }
+    if (Keys.Held(TPlayerKey::Left) || Hero.MouseAction == 21) {
+        Step(false, Hero.HangSpeed);
+        if (Hero.State != kPlayerHangWalkLeft)
+            Hero.Enter(kPlayerHangWalkLeft, kAnimHangwalk, TPlayerPlay::Loop);
+    }
+    if (IsOneOf(Hero.State, {kPlayerHangWalkLeft, kPlayerHangWalkRight}) &&
+        (Keys.Released(TPlayerKey::Left) || Keys.Released(TPlayerKey::Right) || Hero.MouseAction == 23))
+        Hero.Enter(kPlayerHang, kAnimHang, TPlayerPlay::Loop);
+    if (Keys.Held(TPlayerKey::Down) || Hero.MouseAction == 20) {
+        Hero.SetVerticalMode(kVerticalFalling);
+        Hero.Enter(kPlayerFall, kAnimFall, TPlayerPlay::Once);
+    }
+}
+
+void TVNPlayerControls::Idle()
+{
+    if (Hero.State == kPlayerStand && Random(kIdleChance) == 1) {
+        if (Random(2) == 0) {
+            Hero.MouseAction = 24;
+        } else {
+            Hero.Enter(kPlayerLongStand, kAnimLongStand, TPlayerPlay::Once);
+            if (Hero.OnFoot())
+                Hero.PlaySound("player_longstand.wav");
+        }
+    }
+    if (Hero.State == kPlayerLongStand && Stopped())
+        Hero.Enter(kPlayerStand, kAnimStand, TPlayerPlay::Loop);
+    if (Hero.MouseAction == 24 && Random(kLookUpEndChance) == 1)
+        Hero.MouseAction = 25;
+}
+
+// Only a hero on foot carries his lance at the ready.
+void TVNPlayerControls::Attack()
+{
+    if (!Hero.OnFoot() || IsAttackState(Hero.State) ||
+        !(Keys.Pressed(TPlayerKey::Attack) || ActionIs({11, 12, 13, 14})))
+        return;
+    if (IsOneOf(Hero.State, {kPlayerLongStand, kPlayerStand, kPlayerWalkLeft, kPlayerWalkRight,
+                             kPlayerWalkToStand, kPlayerLookUp, kPlayerLookUpEnd}) ||
+        Hero.MouseAction == 12) {
+        const bool first = Random(2) == 0;
+        Hero.Enter(kPlayerAttack, first ? kAnimAttack1 : kAnimAttack2, TPlayerPlay::Once);
+        Hero.RestartLance(true, first);
+        Hero.PlaySound("player_attack.wav");
+    }
+    if (IsOneOf(Hero.State, {kPlayerCrouch, kPlayerStandUp, kPlayerCrouchWalkLeft, kPlayerCrouchWalkRight,
+                             kPlayerCrouched}) ||
+        Hero.MouseAction == 14) {
+        Hero.Enter(kPlayerAttackCrouch, kAnimAttackCrouch, TPlayerPlay::Once);
+        Hero.RestartLance(true, false);
+        Hero.PlaySound("player_attackcrouch.wav");
+    }
+    if (IsHangingState(Hero.State) || Hero.MouseAction == 11) {
+        Hero.Enter(kPlayerAttackHang, kAnimAttackHang, TPlayerPlay::Once);
+        Hero.RestartLance(true, false);
+        Hero.PlaySound("player_attackhang.wav");
+    }
+    if (Hero.State == kPlayerJump || Hero.State == kPlayerFall || Hero.MouseAction == 13) {
+        Hero.Enter(kPlayerAttackJump, kAnimAttackJump, TPlayerPlay::Once);
+        Hero.RestartLance(true, false);
+        Hero.PlaySound("player_attackhang.wav");
+    }
+}
+
+void TVNPlayerControls::EndAttack()
+{
+    if (!Hero.OnFoot() || !Stopped())
+        return;
+    switch (Hero.State) {
+    case kPlayerAttack:
+        Hero.Enter(kPlayerStand, kAnimStand, TPlayerPlay::Loop);
+        Hero.MouseAction = 0;
+        break;
+    case kPlayerAttackCrouch:
+        if (Keys.Held(TPlayerKey::Down) || Keys.Held(TPlayerKey::Right) || Keys.Held(TPlayerKey::Left))
+            Hero.Enter(kPlayerCrouch, kAnimCrouch, TPlayerPlay::HoldLast);
+        else
+            Hero.Enter(kPlayerStandUp, kAnimCrouch, TPlayerPlay::Backward);
+        Hero.MouseAction = 0;
+        break;
+    case kPlayerAttackHang:
+        Hero.Enter(kPlayerHang, kAnimHang, TPlayerPlay::Loop);
+        Hero.MouseAction = 23;
+        break;
+    case kPlayerAttackJump:
+        Hero.Enter(kPlayerFall, kAnimFall, TPlayerPlay::HoldLast);
+        Hero.MouseAction = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+// Mounting needs the hero at the horse; pressing the key elsewhere only sets him standing.
+void TVNPlayerControls::Horse()
+{
+    if (Hero.FallingItemsStage() || !(Keys.Pressed(TPlayerKey::Horse) || Hero.MouseAction == 4) ||
+        !Grounded())
+        return;
+    if (Hero.OnFoot())
+        Hero.Mount();
+    else
+        Hero.Dismount();
+    Hero.Enter(kPlayerStand, kAnimStand, TPlayerPlay::Loop);
+    Hero.MouseAction = 0;
+}
+
+void TVNPlayerControls::KeysOverrideMouse()
+{
+    if (Keys.Held(TPlayerKey::Left) || Keys.Held(TPlayerKey::Up) || Keys.Held(TPlayerKey::Right) ||
+        Keys.Held(TPlayerKey::Down) || Keys.Held(TPlayerKey::Horse) || Keys.Held(TPlayerKey::Attack))
+        Hero.MouseAction = 0;
+}
