@@ -3,6 +3,7 @@
 #include "engine/VNLoading.h"
 #include "engine/VNLogo.h"
 #include "engine/VNSplash.h"
+#include "game/VNGameplay.h"
 
 namespace
 {
@@ -23,6 +24,7 @@ const TSceneLine kGameScenes[] = {
     {TSceneKind::Splash, "TVNSplash", Construct<TVNSplash>},
     {TSceneKind::Logo, "TVNLogo", Construct<TVNLogo>},
     {TSceneKind::Loading, "TVNLoading", Construct<TVNLoading>},
+    {TSceneKind::Gameplay, "TVNGameplay", Construct<TVNGameplay>},
 };
 
 const char* KindName(TSceneKind kind)
