@@ -1,0 +1,69 @@
+#pragma once
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+// The generator's inputs under assets/levels: which land each stage lies in, the scenery of
+// each theme and one row per stage of each kind. A table that cannot be read throws
+// std::runtime_error naming the file and line.
+
+struct TLand {
+    std::string Name;
+    std::string Theme;
+    std::vector<std::pair<int, int>> Stages; // inclusive ranges
+};
+
+struct TScenery {
+    std::string Theme;
+    std::string Kind; // "tall", "low" or "creature"
+    std::string Picture;
+    int Width = 0;
+    int Height = 0;
+};
+
+struct TOrdinaryRow {
+    int Stage = 0;
+    int Seed = 0;
+    int Length = 0;
+    int Gap = 0;
+    int Enemies = 0;
+    int Hazards = 0;
+    std::set<std::string> Features;
+
+    bool Has(const std::string& feature) const { return Features.count(feature) != 0; }
+};
+
+struct TFallingRow {
+    int Stage = 0;
+    int Seed = 0;
+    std::string Layout;
+    bool Floor = false;
+};
+
+struct TCatapultRow {
+    int Stage = 0;
+    int Seed = 0;
+    int Pockets = 0;
+    int Blockers = 0;
+    int Items = 0;
+    int Enemies = 0;
+    int Deflectors = 0;
+};
+
+class TStageTables final
+{
+public:
+    static TStageTables Load(const std::filesystem::path& folder);
+
+    // The theme of the land that holds `stage`; throws when no land lists it.
+    const std::string& ThemeOf(int stage) const;
+    std::vector<TScenery> Scenery(const std::string& theme, const std::string& kind) const;
+
+    std::vector<TLand> Lands;
+    std::vector<TScenery> SceneryRows;
+    std::vector<TOrdinaryRow> Ordinary;
+    std::vector<TFallingRow> Falling;
+    std::vector<TCatapultRow> Catapult;
+};
