@@ -97,6 +97,8 @@ void TVNMyPlayer::DoMove(float moveCount)
     TouchedThisTick.clear();
     if (!InLevelScene())
         return;
+    if (!PlacedOnScreen)
+        PlaceOnScreen();
     LeaveLevelArea();
     TVNPlayerEffects(*this).Tick();
     LayShape();
@@ -116,10 +118,16 @@ void TVNMyPlayer::DoMove(float moveCount)
         }
     }
     FollowWithCamera();
-    if (Camera != nullptr) {
-        SetX(LevelX - Camera->X);
-        SetY(LevelY - Camera->Y);
-    }
+    PlaceOnScreen();
+}
+
+void TVNMyPlayer::PlaceOnScreen()
+{
+    if (Camera == nullptr)
+        return;
+    SetX(LevelX - Camera->X);
+    SetY(LevelY - Camera->Y);
+    PlacedOnScreen = true;
 }
 
 void TVNMyPlayer::LeaveLevelArea()

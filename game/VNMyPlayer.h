@@ -171,6 +171,7 @@ private:
     void LayShape();
     void LoseGround();
     void FollowWithCamera();
+    void PlaceOnScreen();
     void EndLevel(bool won);
     void FadeLevelOut() const;
     bool SetAnimationsFor(bool onFoot);
@@ -179,5 +180,8 @@ private:
     // The boxes met this tick: the hero and each box both test for their contact, and a box
     // reacts only once a tick.
     std::vector<const TSprite*> TouchedThisTick;
+    // Until his first tick the hero stands at the sprite's default place, which is no place in
+    // the level: he must not touch what happens to lie there.
+    bool PlacedOnScreen = false;
     std::unique_ptr<TProfile> DetachedProfile;
 };
