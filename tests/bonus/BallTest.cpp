@@ -1,0 +1,314 @@
+// The thrown ball: its flight, what each box does when it touches it, the way back to the
+// catapult and the end of the stage.
+#include "bonus/VNBall.h"
+#include "bonus/VNBonusBox.h"
+#include "bonus/VNBonusHud.h"
+#include "bonus/VNBonusStatistics.h"
+#include "bonus/VNCatapult.h"
+#include "bonus/VNGameBonus.h"
+#include "data/VNProfiles.h"
+#include "engine/VNCommands.h"
+#include "tests/bonus/CatapultStageGame.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace
+{
+
+// The catapult stands at (200, 450); at power 3 the ball leaves it at (155, 440) and passes
+// (215, 400) about 20 ticks later, where the fixture puts its target.
+constexpr int kTargetX = 215;
+constexpr int kTargetY = 400;
+
+// The base, the boxes given (numbered from 1), and a coin far out of reach of a slow throw as
+// the last box, so that the field is never cleared unless a test asks for it.
+std::string Stage(const std::string& targets = "", int count = 0, bool keeper = true)
+{
+    const int last = count + 1;
+    std::string text = "[Box]\nCount=" + std::to_string(last + (keeper ? 1 : 0)) +
+                       "\n[Box0]\nName=base\nImageName=catapult_base.level\nSpriteType=4\nStaticX=200\n"
+                       "StaticY=450\n" +
+                       targets;
+    if (keeper)
+        text += "[Box" + std::to_string(last) +
+                "]\nName=keeper\nImageName=pocket10.level\nSpriteType=8\nCollideType=11\nStaticX=750\n"
+                "StaticY=150\nBodyWidth=20\nBodyHeight=20\n";
+    return text;
+}
+
+std::string Target(int index, const std::string& name, int spriteType, int collideType,
+                   const std::string& extra = "", int x = kTargetX, int y = kTargetY)
+{
+    return "[Box" + std::to_string(index) + "]\nName=" + name +
+           "\nImageName=pocket10.level\nSpriteType=" + std::to_string(spriteType) +
+           "\nCollideType=" + std::to_string(collideType) + "\nStaticX=" + std::to_string(x) +
+           "\nStaticY=" + std::to_string(y) + "\nBodyWidth=60\nBodyHeight=40\n" + extra;
+}
+
+// Starts the stage at the lowest power, ready to throw.
+void StartSlow(TCatapultStageGame& stage)
+{
+    ASSERT_TRUE(stage.Start());
+    stage.Hud()->Power = VNGameBonus::THud::kMinPower;
+}
+
+// Runs until the box stops being a target or the shot ends; the ticks it took.
+int RunUntilTouched(TCatapultStageGame& stage, const std::string& box, int limit = 60)
+{
+    const int32_t score = stage.Scene()->Score;
+    for (int tick = 0; tick < limit; ++tick) {
+        const VNGameBonus::TBox* target = stage.Box(box);
+        if (target == nullptr || target->Active == 0 || stage.Ball()->Ready != 0 ||
+            stage.Scene()->Score != score)
+            return tick;
+        stage.Run(1);
+    }
+    return limit;
+}
+
+TEST(BallTest, FliesUnderGravityFromItsStartAtTheLaunchPower)
+{
+    TCatapultStageGame stage({Stage()});
+    ASSERT_TRUE(stage.Start());
+    stage.Hud()->Power = 6;
+    stage.Click(200, 450);
+    TVNBall& ball = *stage.Ball();
+    for (int tick = 0; tick < 5 && ball.Ready != 0; ++tick)
+        stage.Run(1);
+    ASSERT_EQ(ball.Ready, 0);
+    EXPECT_TRUE(ball.Bound);
+    // Thrown from 45 pixels left of and 10 above the catapult's centre (200, 450). The first
+    // world step turns the force into velocity (6, -6); gravity adds 0.1 a tick downward.
+    for (int step = 0; step < 30; ++step) {
+        const THGEVector at = ball.Body()->GetPosition();
+        const float k = std::round((at.X - 155) / 6);
+        ASSERT_GE(k, 1);
+        EXPECT_NEAR(at.X, 155 + 6 * k, 1e-3);
+        EXPECT_NEAR(at.Y, 440 - 6 * k + 0.1f * k * (k + 1) / 2, 1e-2) << "after " << k << " steps";
+        EXPECT_NEAR(ball.Body()->GetVelocity().Y, -6 + 0.1f * k, 1e-3);
+        stage.Run(1);
+    }
+    // The sprite shows where the body is.
+    EXPECT_NEAR(ball.X, ball.Body()->GetPosition().X, 6.5);
+}
+
+struct TContactCase {
+    const char* Name;
+    int SpriteType;
+    int CollideType;
+    const char* Extra;
+    int32_t Score;
+    int32_t Lives;
+    int32_t Stones;
+    bool EndsShot;
+    bool Released;
+};
+
+void PrintTo(const TContactCase& row, std::ostream* out)
+{
+    *out << row.Name;
+}
+
+class BallContactTest : public testing::TestWithParam<TContactCase>
+{
+};
+
+TEST_P(BallContactTest, TheBoxDoesWhatItsCodeSays)
+{
+    const TContactCase& row = GetParam();
+    TCatapultStageGame stage({Stage(Target(1, "target", row.SpriteType, row.CollideType, row.Extra), 1)});
+    StartSlow(stage);
+    TVNGameBonus& scene = *stage.Scene();
+    const int32_t stones = scene.StonesLeft();
+    stage.Fire();
+    ASSERT_LT(RunUntilTouched(stage, "target"), 60) << "the ball never reached the box";
+    stage.Run(1);
+    EXPECT_EQ(scene.Score, row.Score);
+    EXPECT_EQ(scene.LivesWon, row.Lives);
+    EXPECT_EQ(scene.StonesLeft(), stones - 1 + row.Stones);
+    EXPECT_EQ(stage.Ball()->Ready, row.EndsShot ? 1 : 0);
+    const VNGameBonus::TBox* target = stage.Box("target");
+    EXPECT_EQ(target == nullptr || target->Deaded(), row.Released);
+    if (target != nullptr) {
+        EXPECT_EQ(target->Active, row.SpriteType == 10 && row.CollideType != 32 ? 1 : 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, BallContactTest,
+    testing::Values(TContactCase{"LosingPocket", 10, 27, "", 0, 0, 0, true, false},
+                    TContactCase{"Pocket10", 10, 28, "", 10, 0, 0, true, false},
+                    TContactCase{"Pocket20", 10, 29, "", 20, 0, 0, true, false},
+                    TContactCase{"Pocket50", 10, 30, "", 50, 0, 0, true, false},
+                    TContactCase{"Pocket100", 10, 31, "", 100, 0, 0, true, false},
+                    TContactCase{"Blocker", 10, 32, "Frames=7\nSpeed=5\n", 0, 0, 0, true, false},
+                    TContactCase{"Enemy", 5, 6, "", 15, 0, 0, false, true},
+                    TContactCase{"Points10", 8, 11, "", 10, 0, 0, false, true},
+                    TContactCase{"Points20", 8, 12, "", 20, 0, 0, false, true},
+                    TContactCase{"Points50", 7, 13, "Mass=0\n", 50, 0, 0, false, true},
+                    TContactCase{"Points100", 6, 14, "Mass=0\nPhysicsType=1\n", 100, 0, 0, false, true},
+                    TContactCase{"SpecialItem", 8, 34, "", 50, 0, 0, false, true},
+                    TContactCase{"ExtraLife", 8, 19, "", 0, 1, 0, false, true},
+                    TContactCase{"Stone", 8, 26, "", 0, 0, 1, false, true},
+                    TContactCase{"LanceObstacle", 9, 23, "Frames=4\n", 0, 0, 0, false, false}),
+    [](const testing::TestParamInfo<TContactCase>& info) { return std::string(info.param.Name); });
+
+TEST(BallTest, AKnockedOutBlockerPlaysOnceAndIsOutOfTheWay)
+{
+    TCatapultStageGame stage({Stage(Target(1, "blocker", 10, 32, "Frames=7\nSpeed=5\n"), 1)});
+    StartSlow(stage);
+    EXPECT_FALSE(stage.Box("blocker")->DoAnimate);
+    stage.Fire();
+    ASSERT_LT(RunUntilTouched(stage, "blocker"), 60);
+    const VNGameBonus::TBox& blocker = *stage.Box("blocker");
+    EXPECT_TRUE(blocker.DoAnimate);
+    EXPECT_FALSE(blocker.AnimLooped);
+    EXPECT_FLOAT_EQ(blocker.Body()->GetPosition().X, -500);
+    // Thrown again along the same path the ball no longer meets it.
+    stage.Run(10);
+    stage.Fire();
+    stage.Run(30);
+    EXPECT_EQ(stage.Ball()->Ready, 0);
+}
+
+TEST(BallTest, ADormantBoxStartsFallingAndIsNoLongerATarget)
+{
+    TCatapultStageGame stage({Stage(Target(1, "crate", 6, 9, "Mass=2\nPhysicsType=1\n"), 1)});
+    StartSlow(stage);
+    const VNGameBonus::TBox& crate = *stage.Box("crate");
+    EXPECT_FALSE(crate.Bound);
+    stage.Fire();
+    ASSERT_LT(RunUntilTouched(stage, "crate"), 60);
+    EXPECT_TRUE(crate.Bound);
+    EXPECT_EQ(crate.Active, 0);
+    stage.Run(30);
+    EXPECT_GT(crate.Body()->GetPosition().Y, kTargetY);
+}
+
+TEST(BallTest, ABoxThatTakesNoContactsNeverReacts)
+{
+    TCatapultStageGame stage({Stage(Target(1, "cloud", 8, 3), 1)});
+    StartSlow(stage);
+    stage.Fire();
+    stage.Run(40);
+    EXPECT_EQ(stage.Box("cloud")->Active, 1);
+    EXPECT_EQ(stage.Scene()->Score, 0);
+}
+
+TEST(BallTest, ReturnsToTheCatapultForTheNextShot)
+{
+    TCatapultStageGame stage({Stage(Target(1, "pocket", 10, 28), 1)});
+    StartSlow(stage);
+    stage.Fire();
+    ASSERT_TRUE(stage.RunUntilShotEnds(60));
+    TVNBall& ball = *stage.Ball();
+    EXPECT_EQ(ball.Ready, 1);
+    EXPECT_EQ(ball.Finished, 0);
+    EXPECT_FALSE(ball.Bound);
+    EXPECT_FLOAT_EQ(ball.X, -100);
+    EXPECT_FLOAT_EQ(ball.Y, -100);
+    // The catapult's arm comes back down.
+    EXPECT_EQ(stage.Catapult()->AnimPlayMode, kAnimBackward);
+    // Parked, it ignores contacts for five ticks, then it can be thrown again.
+    EXPECT_LT(ball.ArmTicks, TVNBall::kArmedTicks);
+    stage.Run(6);
+    stage.Fire();
+    EXPECT_EQ(ball.Ready, 0);
+    ASSERT_TRUE(stage.RunUntilShotEnds(60));
+    EXPECT_EQ(stage.Scene()->Score, 20);
+}
+
+TEST(BallTest, TheLastStoneIntoAWinningPocketEndsTheStageAsWon)
+{
+    TCatapultStageGame stage({Stage(Target(1, "pocket", 10, 30), 1), 4, 1});
+    StartSlow(stage);
+    stage.Fire();
+    ASSERT_TRUE(stage.RunUntilShotEnds(60));
+    EXPECT_EQ(stage.Scene()->Score, 50);
+    EXPECT_EQ(stage.Scene()->StonesLeft(), 0);
+    EXPECT_EQ(stage.Ball()->Finished, 1);
+    EXPECT_EQ(stage.Ball()->Ready, 0);
+    ASSERT_NE(stage.Statistics(), nullptr);
+    stage.Run(2);
+    const std::vector<int> issued = stage.Game().Commands();
+    EXPECT_EQ(issued.back(), cmdWin);
+    // The stage is over: presses do nothing, and a late contact ends no second shot.
+    stage.Click(200, 450);
+    stage.Run(3);
+    EXPECT_EQ(stage.Ball()->Ready, 0);
+    stage.Ball()->EndShot();
+    EXPECT_EQ(stage.Ball()->Ready, 0);
+    stage.Run(2);
+    const std::vector<int> later = stage.Game().Commands();
+    EXPECT_EQ(std::count(later.begin(), later.end(), int{cmdWin}), 1);
+}
+
+TEST(BallTest, HittingTheLastTargetEndsTheStageAtTheNextShotEndWithTheReward)
+{
+    TCatapultStageGame stage(
+        {Stage(Target(1, "enemy", 5, 6) + Target(2, "pocket", 10, 27, "", 400, 560), 2, false)});
+    StartSlow(stage);
+    stage.Fire();
+    ASSERT_LT(RunUntilTouched(stage, "enemy"), 60);
+    stage.Run(1);
+    EXPECT_EQ(stage.Scene()->Score, 15);
+    EXPECT_EQ(stage.Ball()->Finished, 0);
+    EXPECT_EQ(stage.Ball()->Ready, 0);
+    ASSERT_TRUE(stage.RunUntilShotEnds(300));
+    EXPECT_EQ(stage.Ball()->Finished, 1);
+    // A life, 100 points or 50 points for clearing the field.
+    const TVNGameBonus& scene = *stage.Scene();
+    EXPECT_TRUE((scene.LivesWon == 1 && scene.Score == 15) || scene.Score == 115 || scene.Score == 65)
+        << scene.LivesWon << " " << scene.Score;
+    EXPECT_EQ(scene.StonesLeft(), 2);
+}
+
+TEST(BallTest, FourScoringHitsInOneShotEarnTheComboBonus)
+{
+    std::string targets;
+    for (int i = 0; i < 4; ++i)
+        targets += Target(i + 1, "coin" + std::to_string(i), 8, 11, "", 175 + 20 * i, 425 - 14 * i);
+    targets += Target(5, "enemy", 5, 6, "MoveSpeed=0\n", 700, 200);
+    TCatapultStageGame stage({Stage(targets, 5)});
+    StartSlow(stage);
+    stage.Fire();
+    stage.Run(40);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(stage.Box("coin" + std::to_string(i)), nullptr) << i;
+    EXPECT_EQ(stage.Scene()->Score, 4 * 10 + 10);
+    EXPECT_EQ(stage.Ball()->ComboCount, 0);
+}
+
+TEST(BallTest, AShotThatLeavesThePlayfieldEndsWithoutPoints)
+{
+    TCatapultStageGame stage({Stage()});
+    StartSlow(stage);
+    stage.Hud()->Power = 15;
+    stage.Fire();
+    ASSERT_TRUE(stage.RunUntilShotEnds(600));
+    EXPECT_EQ(stage.Ball()->Ready, 1);
+    EXPECT_EQ(stage.Scene()->Score, 0);
+    EXPECT_EQ(stage.Scene()->StonesLeft(), 2);
+}
+
+TEST(BallTest, AShotThatComesToRestAwayFromPocketsEnds)
+{
+    // A floor to land on and nothing to score in.
+    TCatapultStageGame stage(
+        {Stage("[Box1]\nName=floor\nImageName=pocket10.level\nSpriteType=6\nCollideType=0\n"
+               "StaticX=400\nStaticY=520\nBodyWidth=800\nBodyHeight=40\nMass=0\n",
+               1)});
+    StartSlow(stage);
+    stage.Fire();
+    stage.Run(60);
+    EXPECT_EQ(stage.Ball()->Ready, 0);
+    ASSERT_TRUE(stage.RunUntilShotEnds(TVNBall::kRestTicks + 200));
+    EXPECT_EQ(stage.Ball()->Ready, 1);
+    EXPECT_EQ(stage.Scene()->Score, 0);
+}
+
+} // namespace

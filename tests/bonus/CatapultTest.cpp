@@ -1,0 +1,260 @@
+// The catapult under the mouse: rolling along its base, the power zones, firing, and what it
+// ignores.
+#include "bonus/VNBall.h"
+#include "bonus/VNBonusHud.h"
+#include "bonus/VNCatapult.h"
+#include "bonus/VNGameBonus.h"
+#include "data/VNProfiles.h"
+#include "engine/VNCommands.h"
+#include "tests/bonus/CatapultStageGame.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace
+{
+
+std::string BaseAt(int x, int y)
+{
+    return "[Box]\nCount=1\n[Box0]\nName=base\nImageName=catapult_base.level\nSpriteType=4\nStaticX=" +
+           std::to_string(x) + "\nStaticY=" + std::to_string(y) + "\n";
+}
+
+TEST(CatapultTest, RollsInStepsOfTwoWithinSixtyOfItsBase)
+{
+    TCatapultStageGame stage({BaseAt(200, 450)});
+    ASSERT_TRUE(stage.Start());
+    TVNCatapult& catapult = *stage.Catapult();
+    EXPECT_FLOAT_EQ(catapult.HomeX, 200);
+    EXPECT_FLOAT_EQ(catapult.X, 200);
+    EXPECT_FLOAT_EQ(catapult.Y, 450);
+
+    stage.Click(20, 450);
+    stage.Run(1);
+    for (float expected : {198.0f, 196.0f, 194.0f}) {
+        EXPECT_FLOAT_EQ(catapult.X, expected);
+        stage.Run(1);
+    }
+    stage.Run(100);
+    EXPECT_FLOAT_EQ(catapult.X, 140);
+    // At the end of its travel it stands still, still asked to go on.
+    EXPECT_EQ(catapult.MouseCommand, kCatapultMoveLeft);
+
+    stage.Click(780, 450);
+    stage.Run(200);
+    EXPECT_FLOAT_EQ(catapult.X, 260);
+}
+
+TEST(CatapultTest, StopsWithinFivePixelsOfTheClickAndClearsTheCommand)
+{
+    TCatapultStageGame stage({BaseAt(200, 450)});
+    ASSERT_TRUE(stage.Start());
+    TVNCatapult& catapult = *stage.Catapult();
+    stage.Click(163, 450);
+    stage.Run(40);
+    EXPECT_LE(std::abs(catapult.X - 163), 5.0f);
+    EXPECT_FLOAT_EQ(catapult.X, 168);
+    EXPECT_EQ(catapult.MouseCommand, kCatapultIdle);
+}
+
+TEST(CatapultTest, ABaseFurtherRightLetsItRollOnlyRightUntilInside)
+{
+    TCatapultStageGame stage({BaseAt(300, 450)});
+    ASSERT_TRUE(stage.Start());
+    TVNCatapult& catapult = *stage.Catapult();
+    EXPECT_FLOAT_EQ(catapult.X, 200);
+    stage.Click(20, 450);
+    stage.Run(20);
+    EXPECT_FLOAT_EQ(catapult.X, 200);
+    stage.Click(790, 450);
+    stage.Run(200);
+    EXPECT_FLOAT_EQ(catapult.X, 360);
+}
+
+TEST(CatapultTest, PressesAboveAndBelowChangeThePowerWhileHeldWithinItsLimits)
+{
+    TCatapultStageGame stage({BaseAt(200, 450)});
+    ASSERT_TRUE(stage.Start());
+    TVNCatapult& catapult = *stage.Catapult();
+    VNGameBonus::THud& hud = *stage.Hud();
+    EXPECT_FLOAT_EQ(hud.Power, 7.5f);
+    const int third = catapult.PatternHeight() / 3;
+
+    stage.Hold(200, 450 - third - 2, 10);
+    stage.Run(20);
+    EXPECT_NEAR(hud.Power, 8.5f, 0.15f);
+    const float released = hud.Power;
+    stage.Run(10);
+    EXPECT_FLOAT_EQ(hud.Power, released);
+
+    stage.Hold(200, 450 - third - 2, 100);
+    stage.Run(110);
+    EXPECT_FLOAT_EQ(hud.Power, 15);
+
+    stage.Hold(200, 450 + third + 2, 200);
+    stage.Run(210);
+    EXPECT_FLOAT_EQ(hud.Power, 3);
+    EXPECT_EQ(catapult.MouseCommand, kCatapultIdle);
+}
+
+TEST(CatapultTest, ZonesFollowTheCatapultPicture)
+{
+    TCatapultStageGame stage({BaseAt(200, 450)});
+    ASSERT_TRUE(stage.Start());
+    const TVNCatapult& catapult = *stage.Catapult();
+    const int third = catapult.PatternHeight() / 3;
+    const int quarter = catapult.PatternWidth() / 4;
+    struct TCase {
+        int X;
+        int Y;
+        TCatapultCommand Command;
+    };
+    for (const TCase& zone :
+         {TCase{200, 450 - third - 1, kCatapultPowerUp}, TCase{200, 450 + third + 1, kCatapultPowerDown},
+          TCase{200 - quarter - 1, 450, kCatapultMoveLeft}, TCase{200 + quarter + 1, 450, kCatapultMoveRight},
+          TCase{200, 450, kCatapultFire},
+          // Above the catapult wins over beside it.
+          TCase{20, 450 - third - 1, kCatapultPowerUp}}) {
+        EXPECT_EQ(catapult.ZoneCommand(zone.X, zone.Y), zone.Command) << zone.X << ", " << zone.Y;
+    }
+}
+
+TEST(CatapultTest, HintNamesTheZoneUnderThePointer)
+{
+    TCatapultStageGame stage({BaseAt(200, 450)});
+    ASSERT_TRUE(stage.Start());
+    const TVNCatapult& catapult = *stage.Catapult();
+    stage.Game().Script(std::to_string(stage.Tick() + 1) + " move 200 450\n");
+    stage.Run(3);
+    EXPECT_EQ(catapult.HintKey, "MouseSteering FIRE");
+    stage.Game().Script(std::to_string(stage.Tick() + 1) + " move 20 450\n");
+    stage.Run(3);
+    EXPECT_EQ(catapult.HintKey, "MouseSteering MOVE");
+    stage.Game().Script(std::to_string(stage.Tick() + 1) + " move 200 50\n");
+    stage.Run(3);
+    EXPECT_EQ(catapult.HintKey, "");
+}
+
+TEST(CatapultTest, AClickInTheTopStripDoesNothing)
+{
+    TCatapultStageGame stage({BaseAt(200, 450)});
+    ASSERT_TRUE(stage.Start());
+    stage.Click(20, 99);
+    stage.Run(20);
+    EXPECT_FLOAT_EQ(stage.Catapult()->X, 200);
+    EXPECT_EQ(stage.Catapult()->MouseCommand, kCatapultIdle);
+}
+
+TEST(CatapultTest, HeldKeysFreezeItAndNeverSteerIt)
+{
+    TCatapultStageGame stage({BaseAt(200, 450)});
+    ASSERT_TRUE(stage.Start());
+    TVNCatapult& catapult = *stage.Catapult();
+    stage.HoldKey("Space", 30);
+    stage.Run(2);
+    stage.Click(20, 450);
+    stage.Run(20);
+    EXPECT_FLOAT_EQ(catapult.X, 200);
+    EXPECT_EQ(catapult.MouseCommand, kCatapultMoveLeft);
+    stage.Run(20);
+    EXPECT_LT(catapult.X, 200);
+
+    // An arrow key freezes it as well, in place, and never rolls it.
+    stage.HoldKey("Right", 20);
+    stage.Run(2);
+    const float frozen = catapult.X;
+    stage.Run(15);
+    EXPECT_FLOAT_EQ(catapult.X, frozen);
+    stage.Run(40);
+    EXPECT_FLOAT_EQ(catapult.X, 140);
+}
+
+TEST(CatapultTest, IgnoresPressesWhilePaused)
+{
+    TCatapultStageGame stage({BaseAt(200, 450)});
+    ASSERT_TRUE(stage.Start());
+    stage.Engine().SetPaused(true);
+    stage.Click(20, 450);
+    stage.Run(20);
+    EXPECT_FLOAT_EQ(stage.Catapult()->X, 200);
+    EXPECT_EQ(stage.Catapult()->MouseCommand, kCatapultIdle);
+}
+
+int MenuCommands(TCatapultStageGame& stage)
+{
+    const std::vector<int> issued = stage.Game().Commands();
+    return static_cast<int>(std::count(issued.begin(), issued.end(), int{cmdGameplayMenu}));
+}
+
+TEST(CatapultTest, EscapeOpensTheMenuOncePerPressNotEveryTickItIsHeld)
+{
+    TCatapultStageGame stage({BaseAt(200, 450)});
+    ASSERT_TRUE(stage.Start());
+    stage.HoldKey("Escape", 30);
+    stage.Run(40);
+    EXPECT_EQ(MenuCommands(stage), 1);
+    EXPECT_TRUE(stage.Engine().Paused);
+
+    // The menu is up (the game paused): another press does not stack a second one.
+    stage.HoldKey("Escape", 2);
+    stage.Run(5);
+    EXPECT_EQ(MenuCommands(stage), 1);
+
+    stage.Engine().IssueCommand(cmdGameplayMenuBackToGame);
+    stage.Run(5);
+    ASSERT_FALSE(stage.Engine().Paused);
+    stage.HoldKey("Escape", 2);
+    stage.Run(5);
+    EXPECT_EQ(MenuCommands(stage), 2);
+}
+
+TEST(CatapultTest, AFireClickThrowsTheBallUsingAStone)
+{
+    TCatapultStageGame stage({BaseAt(200, 450)});
+    ASSERT_TRUE(stage.Start());
+    TVNGameBonus& scene = *stage.Scene();
+    EXPECT_EQ(scene.StonesLeft(), 3);
+    EXPECT_EQ(scene.StoneBalance, 0);
+    ASSERT_EQ(stage.Ball()->Ready, 1);
+    stage.Fire();
+    EXPECT_EQ(stage.Ball()->Ready, 0);
+    EXPECT_TRUE(stage.Ball()->Bound);
+    EXPECT_EQ(scene.StoneBalance, -1);
+    EXPECT_EQ(scene.StonesLeft(), 2);
+    // A second press while the ball flies throws nothing.
+    stage.Fire();
+    EXPECT_EQ(scene.StonesLeft(), 2);
+}
+
+TEST(CatapultTest, APlayerWithoutStonesGetsOneFreeStone)
+{
+    TCatapultStageGame stage({BaseAt(200, 450), 4, 0});
+    ASSERT_TRUE(stage.Start());
+    TVNGameBonus& scene = *stage.Scene();
+    EXPECT_EQ(scene.StoneBalance, 1);
+    EXPECT_EQ(scene.StonesLeft(), 1);
+    stage.Fire();
+    EXPECT_EQ(scene.StonesLeft(), 0);
+}
+
+TEST(CatapultTest, TheHorseWaitsBesideTheKnightOnlyOnceHeRides)
+{
+    struct TCase {
+        int32_t Progress;
+        bool Horse;
+    };
+    for (const TCase& row : {TCase{4, false}, TCase{6, true}}) {
+        TCatapultStageGame stage({BaseAt(200, 450), row.Progress});
+        ASSERT_TRUE(stage.Start());
+        TSprite* horse = stage.Engine().SpriteEngine->FindSprite(TVNCatapult::kHorseName);
+        EXPECT_EQ(horse != nullptr, row.Horse) << row.Progress;
+        if (horse != nullptr) {
+            EXPECT_FLOAT_EQ(horse->X, 280);
+            EXPECT_FLOAT_EQ(horse->Y, 440);
+        }
+    }
+}
+
+} // namespace
