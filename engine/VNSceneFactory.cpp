@@ -1,5 +1,6 @@
 #include "engine/VNSceneFactory.h"
 
+#include "bonus/VNGameBonus.h"
 #include "engine/VNLoading.h"
 #include "engine/VNLogo.h"
 #include "engine/VNSplash.h"
@@ -25,6 +26,7 @@ const TSceneLine kGameScenes[] = {
     {TSceneKind::Logo, "TVNLogo", Construct<TVNLogo>},
     {TSceneKind::Loading, "TVNLoading", Construct<TVNLoading>},
     {TSceneKind::Gameplay, "TVNGameplay", Construct<TVNGameplay>},
+    {TSceneKind::GameBonus, "TVNGameBonus", Construct<TVNGameBonus>},
 };
 
 const char* KindName(TSceneKind kind)
