@@ -17,6 +17,7 @@
 #include "game/VNPlayerKeys.h"
 #include "game/VNPlayerLance.h"
 #include "particles/VNParticleEffects.h"
+#include "platform/Canvas.h"
 #include "platform/SpriteEngine.h"
 #include "sound/VNSoundEngine.h"
 
@@ -102,6 +103,7 @@ void TVNMyPlayer::DoMove(float moveCount)
     LeaveLevelArea();
     TVNPlayerEffects(*this).Tick();
     LayShape();
+    DrawOutline();
     Collision();
     LoseGround();
     const TPlayerKeys keys(::Engine != nullptr ? ::Engine->Keyboard.get() : nullptr);
@@ -168,6 +170,27 @@ void TVNMyPlayer::LayShape()
     if (State == kPlayerFall || State == kPlayerAttackJump)
         FeetLine = static_cast<int32_t>(std::lround(std::max(first.Y, third.Y))) - 20;
     CollidePos = {X, Y};
+}
+
+// Developer aids: the collision shape in green, the feet line in red while falling and the
+// picture's rectangle. The move runs after the frame is drawn, so the lines lie on top.
+void TVNMyPlayer::DrawOutline() const
+{
+    constexpr uint32_t kShapeColor = 0xFF00FF00;
+    constexpr uint32_t kFeetColor = 0xFFFF0000;
+    constexpr uint32_t kPictureColor = 0xFFFFFFFF;
+    if (::Engine == nullptr || ::Engine->GmUser || ::Engine->Canvas == nullptr)
+        return;
+    TCanvas& canvas = *::Engine->Canvas;
+    for (size_t i = 0; i < CollideQuadrangle.size(); ++i)
+        canvas.Line(CollideQuadrangle[i], CollideQuadrangle[(i + 1) % CollideQuadrangle.size()], kShapeColor);
+    if (State == kPlayerFall || State == kPlayerAttackJump) {
+        const auto feet = static_cast<float>(FeetLine);
+        canvas.Line({static_cast<float>(CollisionRect.Left), feet},
+                    {static_cast<float>(CollisionRect.Right), feet}, kFeetColor);
+    }
+    canvas.FrameRect(X - PictureWidth() / 2.0f, Y - PictureHeight() / 2.0f,
+                     static_cast<float>(PictureWidth()), static_cast<float>(PictureHeight()), kPictureColor);
 }
 
 void TVNMyPlayer::DoCollision(TSprite* sprite)

@@ -169,6 +169,7 @@ private:
     bool InLevelScene() const;
     void LeaveLevelArea();
     void LayShape();
+    void DrawOutline() const;
     void LoseGround();
     void FollowWithCamera();
     void PlaceOnScreen();
