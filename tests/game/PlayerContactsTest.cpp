@@ -408,4 +408,20 @@ TEST_F(PlayerContactsTest, LandingNeedsTheFeetJustBelowTheTop)
     EXPECT_EQ(Hero->VerticalMode, kVerticalFalling);
 }
 
+// The level fades out as it ends, its boxes keeping the tint they have.
+TEST_F(PlayerContactsTest, EndingTheLevelFadesItOutKeepingTheTint)
+{
+    StandOnGround();
+    Hero->TintR = Hero->TintG = Hero->TintB = 120;
+    Hero->Die();
+    const TFadeColor& ground = Box("ground")->TargetColor;
+    EXPECT_EQ(ground.R, 120);
+    EXPECT_EQ(ground.A, 0);
+    EXPECT_EQ(Scene->TargetColor.R, 255);
+    EXPECT_EQ(Scene->TargetColor.A, 0);
+    EXPECT_EQ(Hero->State, kPlayerDie);
+    EXPECT_TRUE(Hero->ImageName() == hero_fixture::PictureOf(true, kAnimDie));
+    EXPECT_EQ(Hero->Grounded(), true);
+}
+
 } // namespace
