@@ -1,6 +1,9 @@
 #include "engine/VNCommandServices.h"
 
+#include "engine/VNCursor.h"
 #include "engine/VNEngine.h"
+#include "engine/VNFullScreen.h"
+#include "engine/VNGameScreen.h"
 #include "engine/VNLanguage.h"
 #include "particles/VNParticleEffects.h"
 #include "particles/VNParticleSystem.h"
@@ -40,37 +43,51 @@ void TVNEngineCommandServices::FadeMusicOut()
 
 void TVNEngineCommandServices::CloseCurtains()
 {
-    Missing("the curtains");
+    if (Game.GameScreen != nullptr) {
+        Game.GameScreen->CloseCurtains();
+    }
 }
 
 void TVNEngineCommandServices::OpenCurtains()
 {
-    Missing("the curtains");
+    if (Game.GameScreen != nullptr) {
+        Game.GameScreen->OpenCurtains();
+    }
 }
 
 void TVNEngineCommandServices::PlaceCurtainsClosed()
 {
-    Missing("the curtains");
+    if (Game.GameScreen != nullptr) {
+        Game.GameScreen->PlaceCurtainsClosed();
+    }
 }
 
 void TVNEngineCommandServices::ShowFader()
 {
-    Missing("the fader");
+    if (Game.GameScreen != nullptr) {
+        Game.GameScreen->ShowFader();
+    }
 }
 
 void TVNEngineCommandServices::HideFader()
 {
-    Missing("the fader");
+    if (Game.GameScreen != nullptr) {
+        Game.GameScreen->HideFader();
+    }
 }
 
-void TVNEngineCommandServices::SetFaderEffect(int /*mode*/, int /*z*/)
+void TVNEngineCommandServices::SetFaderEffect(int mode, int z)
 {
-    Missing("the fader");
+    if (Game.GameScreen != nullptr) {
+        Game.GameScreen->SetFaderEffect(mode, z);
+    }
 }
 
 void TVNEngineCommandServices::StopFaderEffect()
 {
-    Missing("the fader");
+    if (Game.GameScreen != nullptr) {
+        Game.GameScreen->StopFaderEffect();
+    }
 }
 
 void TVNEngineCommandServices::OpenWindow(std::string_view window, std::optional<int> /*argument*/)
@@ -173,7 +190,7 @@ void TVNEngineCommandServices::SaveProfiles()
 
 bool TVNEngineCommandServices::FullScreenActive()
 {
-    return Game.Device != nullptr && Game.Device->Fullscreen();
+    return Game.FullScreen != nullptr && Game.FullScreen->Active();
 }
 
 bool TVNEngineCommandServices::WidescreenInForce()
@@ -183,12 +200,16 @@ bool TVNEngineCommandServices::WidescreenInForce()
 
 void TVNEngineCommandServices::ApplyDisplayMode()
 {
-    Game.ApplyDisplayMode();
+    if (Game.FullScreen != nullptr && Game.Profiles != nullptr) {
+        Game.ApplyDisplayMode();
+    }
 }
 
-void TVNEngineCommandServices::ApplyCursorOption(bool /*customCursors*/)
+void TVNEngineCommandServices::ApplyCursorOption(bool customCursors)
 {
-    Missing("the game's cursor");
+    if (Game.Cursor != nullptr) {
+        Game.Cursor->ApplyCursorOption(customCursors);
+    }
 }
 
 void TVNEngineCommandServices::Terminate()

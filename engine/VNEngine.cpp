@@ -5,6 +5,9 @@
 #include "data/HKStreamCol.h"
 #include "data/VNProfiles.h"
 #include "engine/VNCommands.h"
+#include "engine/VNCursor.h"
+#include "engine/VNFullScreen.h"
+#include "engine/VNGameScreen.h"
 #include "engine/VNLanguage.h"
 #include "engine/VNLevelTables.h"
 #include "engine/VNUtils.h"
@@ -27,6 +30,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 
@@ -109,7 +113,9 @@ TVNEngine::~TVNEngine()
 {
     // Pictures and fonts hold textures of the device's renderer, and the device needs the video
     // system: free them strictly before what they depend on.
+    GameScreen.reset();
     SpriteEngine.reset();
+    Cursor.reset();
     Body.reset();
     Joint.reset();
     World.reset();
@@ -123,6 +129,7 @@ TVNEngine::~TVNEngine()
     Profiles.reset();
     Streams.reset();
     Timer.reset();
+    FullScreen.reset();
     Device.reset();
     Video.reset();
 }
@@ -217,7 +224,9 @@ void TVNEngine::StartUp()
     Device->Widescreen = Profiles->Widescreen;
     Device->DirectX9 = Profiles->DirectX9;
 
-    // 15. Display mode.
+    // 15. The display switch, at the desktop's own resolution, and the display mode.
+    FullScreen = std::make_unique<TVNFullScreen>(
+        *Device, TRes{static_cast<uint16_t>(DesktopWidth), static_cast<uint16_t>(DesktopHeight), 32});
     ApplyDisplayMode();
 
     // 16. The device-create handler, then the device itself.
@@ -259,10 +268,18 @@ void TVNEngine::StartUp()
     World->Switches.PositionCorrection = true;
     World->Clear();
     // 22. GUI manager: created here once the GUI unit exists.
-    // 23. The game's own cursor (and hiding the system pointer): here once the cursor unit exists.
-    // 24. Screen transitions: created here once that unit exists.
+    // 23. No pointer shows until the profile's option is applied once a profile is chosen.
+    Device->ShowSystemPointer(false);
+    Cursor = std::make_unique<TVNCursor>(*this);
+    Cursor->DrawOwn = false;
+    // 24. Screen transitions: the border and the fader.
+    GameScreen = std::make_unique<TVNGameScreen>(*this);
     // 25. The direction table every particle steers by, before the first particle exists.
     FillCosTable();
+
+    // The profile store set a damaged file aside at step 5; now that the window exists the
+    // player hears of it, once.
+    TellAboutDamagedProfiles();
 
     // 26. First command: the loading screen after a restart, else the splashes or the logo.
     if (Profiles->Options) {
@@ -292,7 +309,9 @@ void TVNEngine::ShutDown()
         World->Clear();
     }
     World.reset();
-    // 4, 5. Display mode: the monitor's mode was never switched, so only the window is put back.
+    // 4. Leaving full screen puts the window back; the monitor's mode was never switched.
+    FullScreen.reset();
+    // 5.
     if (Device && Profiles && Profiles->Fullscreen) {
         Device->SetFullscreen(false);
         Device->SetClientSize(Device->Width(), Device->Height());
@@ -304,11 +323,12 @@ void TVNEngine::ShutDown()
     SoundEngine.reset();
     // 7. Services, in this order; the scene graph goes first, as its sprites use them all.
     SpriteEngine.reset();
+    Cursor.reset();
     Fonts.reset();
     Images.reset();
     ImagesArchive.reset();
     Canvas.reset();
-    // The transitions go here once they exist.
+    GameScreen.reset();
     Camera.reset();
     Profiles.reset();
     Streams.reset();
@@ -399,7 +419,8 @@ void TVNEngine::RenderFrame()
     SpriteEngine->Dead();
     // 5.
     SoundEngine->Update();
-    // 6. The cursor's tick runs here once the cursor exists.
+    // 6.
+    Cursor->Update();
     // 7.
     CommandTick();
     // 8.
@@ -410,8 +431,13 @@ void TVNEngine::RenderFrame()
     if (!GmUser) {
         DrawOverlay();
     }
-    // 10.
+    // 10. Letterboxed full screen with the game's pointer: the desktop's pointer must not wander
+    // into the bars, where the game's one cannot follow it.
     if (!SceneChanging) {
+        if (Profiles->Fullscreen && Profiles->Widescreen && Profiles->CustomCursors) {
+            const TPanelRect& panel = Device->PanelRect();
+            Cursor->ClipPointer({panel.Left, panel.Top, panel.Left + panel.Width, panel.Top + panel.Height});
+        }
         Keyboard->Poll();
     }
 }
@@ -523,29 +549,9 @@ void TVNEngine::LoadPreloadedImages()
 
 void TVNEngine::ApplyDisplayMode()
 {
-    const bool fullscreen = Profiles->Fullscreen;
-    const bool widescreen = Profiles->Widescreen;
-    if (fullscreen) {
-        // The whole desktop, no change of the monitor's mode: the logical screen is stretched
-        // over it, or kept at 4:3 between side bars when the widescreen option asks for it.
-        const int width = DesktopWidth;
-        const int height = DesktopHeight;
-        const float ratio = (static_cast<float>(width) / static_cast<float>(height)) /
-                            (static_cast<float>(Device->Width()) / static_cast<float>(Device->Height()));
-        TPanelRect panel{0, 0, width, height};
-        if (ratio > 1.0f && widescreen) {
-            panel.Width = static_cast<int>(static_cast<float>(width) / ratio);
-        }
-        panel.Left = width / 2 - panel.Width / 2;
-        panel.Top = height / 2 - panel.Height / 2;
-        Device->SetFullscreen(true);
-        Device->SetPanel(panel);
-    } else {
-        Device->SetFullscreen(false);
-        Device->SetPanel({0, 0, Device->Width(), Device->Height()});
-        Device->SetClientSize(Device->Width(), Device->Height());
-        Device->CenterOnDesktop();
-    }
+    FullScreen->ApplyDisplayMode(Profiles->Fullscreen, Profiles->Widescreen);
+    // Applied live, the widescreen choice is the one in force from now on.
+    Device->Widescreen = Profiles->Widescreen;
     if (Timer) {
         Timer->Reset();
     }
@@ -589,7 +595,7 @@ void TVNEngine::MouseDown(TMouseButton button)
     if (SceneChanging || button != TMouseButton::Left) {
         return;
     }
-    // The cursor's pressed state: set here once the cursor exists.
+    Cursor->SetPressed(true);
     SpriteEngine->MouseDownPass(MouseX, MouseY);
     // The hero's click and the catapult's press: called here once their units exist.
 }
@@ -599,7 +605,7 @@ void TVNEngine::MouseUp(TMouseButton button)
     if (SceneChanging || button != TMouseButton::Left) {
         return;
     }
-    // The cursor's pressed state: cleared here once the cursor exists.
+    Cursor->SetPressed(false);
     SpriteEngine->MouseUpPass(MouseX, MouseY);
     // The catapult's release: called here once its unit exists.
 }
@@ -675,6 +681,33 @@ void TVNEngine::ReportError(std::string_view message)
 {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
     TraceEvent("error", {{"message", std::string(message)}});
+}
+
+void TVNEngine::TellPlayer(std::string_view message)
+{
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+    TraceEvent("notice", {{"message", std::string(message)}});
+    if (!Options.Headless) {
+        ShowWarningBox(Title, std::string(message));
+    }
+}
+
+void TVNEngine::TellAboutDamagedProfiles()
+{
+    if (!Profiles->DamagedFileNotice()) {
+        return;
+    }
+    const std::filesystem::path& copy = Profiles->DamagedFileCopy();
+    if (copy.empty()) {
+        TellPlayer(Translate("The profile file is damaged and could not be moved aside. The game starts "
+                             "without profiles and will not save over it:") +
+                   "\n" + ProfilesPath);
+    } else {
+        TellPlayer(Translate("The profile file was damaged and could not be read. The game starts without "
+                             "profiles; the damaged file was kept as:") +
+                   "\n" + copy.string());
+    }
+    Profiles->DismissDamagedFileNotice();
 }
 
 void TVNEngine::TraceEvent(std::string_view event, std::initializer_list<TTraceField> fields)

@@ -28,6 +28,9 @@ class TKeyboard;
 class TSpriteEngine;
 class TVNSoundEngine;
 class TVNCamera;
+class TVNCursor;
+class TVNFullScreen;
+class TVNGameScreen;
 class TVideoSystem;
 
 // How this run of the game was started. With everything left at its default the game behaves
@@ -71,6 +74,8 @@ public:
 
     std::unique_ptr<TSpriteEngine> SpriteEngine;
     std::unique_ptr<TVNSoundEngine> SoundEngine;
+    // Curtains, the fader and the screen border.
+    std::unique_ptr<TVNGameScreen> GameScreen;
     std::unique_ptr<TVNCamera> Camera;
     std::unique_ptr<TVNProfiles> Profiles;
 
@@ -99,12 +104,16 @@ public:
     std::unique_ptr<TCanvas> Canvas;
     std::unique_ptr<TDevice> Device;
     std::unique_ptr<TKeyboard> Keyboard;
+    // The game's own pointer and the hints beside it.
+    std::unique_ptr<TVNCursor> Cursor;
     std::unique_ptr<TFrameTimer> Timer;
     // The physics world, and the scratch references the physics-bound sprites hand around.
     std::shared_ptr<THGEWorld> World;
     std::shared_ptr<THGEBody> Body;
     std::shared_ptr<THGEJoint> Joint;
     std::unique_ptr<THKStreams> Streams;
+    // Takes the window full screen and back.
+    std::unique_ptr<TVNFullScreen> FullScreen;
 
     int BigFont = -1;
     int SmallFont = -1;
@@ -162,6 +171,9 @@ public:
     int NextRandom(int n);
     // Reports a failure the player does not need to see: on stderr and in the trace.
     void ReportError(std::string_view message);
+    // Tells the player something that does not stop the game: in a message box when there is a
+    // display, and like an error on stderr and in the trace (as a "notice").
+    void TellPlayer(std::string_view message);
     // Adds one line to the run's trace, stamped with the current tick.
     void TraceEvent(std::string_view event, std::initializer_list<TTraceField> fields = {});
     TTrace& RunTrace() { return Trace; }
@@ -177,6 +189,7 @@ private:
     void DrawOverlay();
     int LoadFont(const std::string& prefix);
     void LoadPreloadedImages();
+    void TellAboutDamagedProfiles();
 
     TEngineOptions Options;
     std::unique_ptr<TVideoSystem> Video;

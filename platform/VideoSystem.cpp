@@ -27,12 +27,27 @@ TVideoSystem::~TVideoSystem()
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void ShowErrorBox(const std::string& title, const std::string& message)
+namespace
+{
+
+void ShowMessageBox(uint32_t kind, const std::string& title, const std::string& message)
 {
     const bool displayExists = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if (!displayExists || (driver != nullptr && std::string(driver) == "dummy")) {
         return;
     }
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(kind, title.c_str(), message.c_str(), nullptr);
+}
+
+} // namespace
+
+void ShowErrorBox(const std::string& title, const std::string& message)
+{
+    ShowMessageBox(SDL_MESSAGEBOX_ERROR, title, message);
+}
+
+void ShowWarningBox(const std::string& title, const std::string& message)
+{
+    ShowMessageBox(SDL_MESSAGEBOX_WARNING, title, message);
 }

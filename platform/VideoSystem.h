@@ -27,3 +27,5 @@ private:
 // Shows a start-up error in a message box when a display exists; does nothing otherwise
 // (the caller has already printed it).
 void ShowErrorBox(const std::string& title, const std::string& message);
+// The same for something the player should know that does not stop the game.
+void ShowWarningBox(const std::string& title, const std::string& message);

@@ -149,7 +149,10 @@ TEST_P(MenuLeavesTest, ContinueLeavesForTheStoryTheMapOrTheEnd)
 
 INSTANTIATE_TEST_SUITE_P(Progress, MenuLeavesTest,
                          testing::Values(TMenuExit{1, cmdStory}, TMenuExit{2, cmdProgressMap},
-                                         TMenuExit{98, cmdProgressMap}, TMenuExit{99, cmdGameEnd}));
+                                         TMenuExit{98, cmdProgressMap}, TMenuExit{99, cmdGameEnd}),
+                         [](const testing::TestParamInfo<TMenuExit>& info) {
+                             return "Progress" + std::to_string(info.param.Progress);
+                         });
 
 TEST_F(CommandTest, ANewGameAsksFirstWhenAGameCanBeContinued)
 {
@@ -197,8 +200,11 @@ INSTANTIATE_TEST_SUITE_P(
         THintCase{10, "1: play gui_button.wav | close GuiGameplayReady | open GuiHint4; 2: done"},
         THintCase{17, "1: play gui_button.wav | close GuiGameplayReady | open GuiHint5; 2: done"},
         THintCase{24, "1: play gui_button.wav | close GuiGameplayReady | open GuiHint8; 2: done"},
-        THintCase{
-            3, "1: play gui_button.wav | close GuiGameplayReady | enable GuiGameplay | lighten; 2: done"}));
+        THintCase{3,
+                  "1: play gui_button.wav | close GuiGameplayReady | enable GuiGameplay | lighten; 2: done"}),
+    [](const testing::TestParamInfo<THintCase>& info) {
+        return "Progress" + std::to_string(info.param.Progress);
+    });
 
 TEST_F(CommandTest, AStageKeepsTheGamePausedUntilTheReadyButton)
 {
@@ -289,13 +295,16 @@ TEST_P(MapContinueTest, GoesToTheTutorialOrStraightToTheStage)
     EXPECT_THAT(Tick(), ElementsAre("close curtains", "play curtain_close.wav"));
 }
 
-INSTANTIATE_TEST_SUITE_P(StageKinds, MapContinueTest,
-                         testing::Values(TMapExit{1, true, true, cmdTutorial, 1},
-                                         TMapExit{1, false, true, cmdLevel, 2},
-                                         TMapExit{7, true, false, cmdTutorial, 1},
-                                         TMapExit{7, false, false, cmdLevel, 2},
-                                         TMapExit{2, true, true, cmdTutorialBonus, 1},
-                                         TMapExit{2, true, false, cmdBonusLevel, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    StageKinds, MapContinueTest,
+    testing::Values(TMapExit{1, true, true, cmdTutorial, 1}, TMapExit{1, false, true, cmdLevel, 2},
+                    TMapExit{7, true, false, cmdTutorial, 1}, TMapExit{7, false, false, cmdLevel, 2},
+                    TMapExit{2, true, true, cmdTutorialBonus, 1}, TMapExit{2, true, false, cmdBonusLevel, 2}),
+    [](const testing::TestParamInfo<TMapExit>& info) {
+        return "Progress" + std::to_string(info.param.Progress) +
+               (info.param.Tutorial ? "_TutorialDue" : "_TutorialSeen") +
+               (info.param.TutorialBonus ? "_BonusTutorialDue" : "_BonusTutorialSeen");
+    });
 
 // --- Profiles ---
 

@@ -77,7 +77,7 @@ TEST_F(FrameLoopTest, ASpriteThatDiesInItsMoveIsFreedInTheSameFrame)
 {
     Probe->DieOnMove = 2;
     Game->Run(2);
-    EXPECT_EQ(Engine->SpriteEngine->Count(), 0);
+    EXPECT_EQ(Engine->SpriteEngine->FindSprite("Probe"), nullptr);
     Game->Run(1);
     EXPECT_EQ(Log, (std::vector<std::string>{"draw", "move", "draw", "move"}));
 }
@@ -108,7 +108,11 @@ INSTANTIATE_TEST_SUITE_P(FrameLoop, BackgroundTest,
                          ::testing::Values(TBackgroundCase{true, false, true},
                                            TBackgroundCase{true, true, true},
                                            TBackgroundCase{false, true, true},
-                                           TBackgroundCase{false, false, false}));
+                                           TBackgroundCase{false, false, false}),
+                         [](const testing::TestParamInfo<TBackgroundCase>& info) {
+                             return std::string(info.param.Active ? "Active" : "Inactive") +
+                                    (info.param.SceneChanging ? "_SceneChanging" : "_SceneSettled");
+                         });
 
 // Pausing the game stops the physics world and nothing else: sprites go on moving (the in-game
 // windows fade) and commands go on running.
@@ -246,6 +250,9 @@ TEST_P(EscapeTest, EscapeClosesTheWindowOnlyWithTheDeveloperAids)
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameLoop, EscapeTest,
-                         ::testing::Values(TEscapeCase{false, true}, TEscapeCase{true, false}));
+                         ::testing::Values(TEscapeCase{false, true}, TEscapeCase{true, false}),
+                         [](const testing::TestParamInfo<TEscapeCase>& info) {
+                             return std::string(info.param.GmUser ? "PlayersBuild" : "DeveloperAids");
+                         });
 
 } // namespace

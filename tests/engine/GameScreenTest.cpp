@@ -4,8 +4,8 @@
 #include "engine/VNGameCurtain.h"
 #include "engine/VNGameScreen.h"
 #include "particles/VNParticleSystem.h"
-#include "platform/ImageStore.h"
 #include "platform/SpriteEngine.h"
+#include "tests/support/BareEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -20,54 +20,31 @@ namespace
 constexpr int kDrapeWidth = 400;
 constexpr int kCentreSize = 420;
 
-// A bare engine with the scene graph over pictures of known sizes (no textures: nothing is
-// drawn), and the transitions made on it. Each tick moves the graph and frees the dead, as
-// the frame does.
+// The transitions made on a bare engine over pictures of known sizes.
 class GameScreenTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        TEngineOptions options;
-        options.Headless = true;
-        options.Seed = 7;
-        Engine = std::make_unique<TVNEngine>(options);
-        FillCosTable();
-        Engine->Images = std::make_unique<TImageStore>(nullptr);
-        AddPicture("screen_border.engine", 800, 600);
-        AddPicture("screen_fader.engine", 80, 60);
-        AddPicture("screen_curtainl.engine", kDrapeWidth, 600);
-        AddPicture("screen_curtainr.engine", kDrapeWidth, 600);
-        AddPicture("screen_curtainc.engine", kCentreSize, kCentreSize);
-        AddPicture("dust.particle", 16, 16);
-        AddPicture("firework.particle", 16, 16);
-        Engine->SpriteEngine = std::make_unique<TSpriteEngine>(nullptr, Engine->Images.get());
-        Engine->SpriteEngine->OnError = [this](const std::string& message) { Errors.push_back(message); };
+        Bare.AddPicture("screen_border.engine", 800, 600);
+        Bare.AddPicture("screen_fader.engine", 80, 60);
+        Bare.AddPicture("screen_curtainl.engine", kDrapeWidth, 600);
+        Bare.AddPicture("screen_curtainr.engine", kDrapeWidth, 600);
+        Bare.AddPicture("screen_curtainc.engine", kCentreSize, kCentreSize);
+        Bare.AddPicture("dust.particle", 16, 16);
+        Bare.AddPicture("firework.particle", 16, 16);
         Screen = std::make_unique<TVNGameScreen>(*Engine);
     }
 
     void TearDown() override
     {
         Screen.reset();
-        Engine.reset();
-        EXPECT_TRUE(Errors.empty()) << Errors.front();
+        EXPECT_TRUE(Bare.Errors.empty()) << Bare.Errors.front();
     }
 
-    void AddPicture(const std::string& name, int width, int height)
-    {
-        Engine->Images->Add(std::make_unique<TImage>(name, width, height, width, height));
-    }
+    void Tick(int ticks = 1) { Bare.Tick(ticks); }
 
-    void Tick(int ticks = 1)
-    {
-        for (int i = 0; i < ticks; ++i) {
-            Engine->BeginTick();
-            Engine->SpriteEngine->Move(1);
-            Engine->SpriteEngine->Dead();
-        }
-    }
-
-    TSprite* Find(const char* name) const { return Engine->SpriteEngine->FindSprite(name); }
+    TSprite* Find(const char* name) const { return Bare.Find(name); }
     TVNGameCurtain* Drape(const char* name) const { return dynamic_cast<TVNGameCurtain*>(Find(name)); }
     TVNGameCenterCurtain* Centre() const
     {
@@ -75,14 +52,7 @@ protected:
     }
     TVNFadeScreen* Fader() const { return dynamic_cast<TVNFadeScreen*>(Find(TVNGameScreen::kFader)); }
 
-    int CountNamed(const std::string& name) const
-    {
-        int count = 0;
-        for (int i = 0; i < Engine->SpriteEngine->Count(); ++i) {
-            count += Engine->SpriteEngine->Items(i)->Name == name ? 1 : 0;
-        }
-        return count;
-    }
+    int CountNamed(const std::string& name) const { return Bare.CountNamed(name); }
 
     // Ticks until the sprite of that name is gone (freed by the dead pass), or 0 within `limit`.
     int TicksUntilGone(const char* name, int limit)
@@ -96,8 +66,8 @@ protected:
         return 0;
     }
 
+    TBareEngine Bare;
     std::unique_ptr<TVNGameScreen> Screen;
-    std::vector<std::string> Errors;
 };
 
 TEST_F(GameScreenTest, MakesAHiddenBorderAndAVeilOverTheWholeScreen)

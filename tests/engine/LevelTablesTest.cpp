@@ -115,7 +115,10 @@ INSTANTIATE_TEST_SUITE_P(Campaign, CountPlayableLevelsTest,
                                          TPlayableCase{7, 6}, TPlayableCase{8, 7}, TPlayableCase{47, 41},
                                          TPlayableCase{48, 41}, TPlayableCase{49, 42}, TPlayableCase{98, 85},
                                          // A finished game counts one past the last level.
-                                         TPlayableCase{99, 86}));
+                                         TPlayableCase{99, 86}),
+                         [](const testing::TestParamInfo<TPlayableCase>& info) {
+                             return "Progress" + std::to_string(info.param.Progress);
+                         });
 
 TProfile WithPoints(int32_t points)
 {
@@ -150,6 +153,13 @@ INSTANTIATE_TEST_SUITE_P(
                     TTrophyCase{10000, {}, 1}, TTrophyCase{10000, {1}, 0}, TTrophyCase{10001, {1}, 2},
                     TTrophyCase{60000, {1, 2, 3}, 4}, TTrophyCase{60000, {1, 2, 3, 4, 5, 6, 7, 8}, 0},
                     // A trophy skipped earlier is still due before the later ones.
-                    TTrophyCase{60000, {2, 3, 4, 5, 6, 7, 8}, 1}));
+                    TTrophyCase{60000, {2, 3, 4, 5, 6, 7, 8}, 1}),
+    [](const testing::TestParamInfo<TTrophyCase>& info) {
+        std::string name = "Points" + std::to_string(info.param.Points) + "_Received";
+        for (int trophy : info.param.Received) {
+            name += std::to_string(trophy);
+        }
+        return info.param.Received.empty() ? name + "None" : name;
+    });
 
 } // namespace

@@ -13,8 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -77,7 +80,12 @@ TEST_P(FirstCommandTest, StartsWithTheSplashesOnlyWhenThereAreAny)
 
 INSTANTIATE_TEST_SUITE_P(StartUp, FirstCommandTest,
                          ::testing::Values(TFirstCommandCase{nullptr, 69}, TFirstCommandCase{"0", 69},
-                                           TFirstCommandCase{"3", 68}));
+                                           TFirstCommandCase{"3", 68}),
+                         [](const testing::TestParamInfo<TFirstCommandCase>& info) {
+                             const char* count = info.param.SplashCount;
+                             return count == nullptr ? std::string("NoSplashCount")
+                                                     : "SplashCount" + std::string(count);
+                         });
 
 TEST_F(StartUpTest, TheRestartMarkerStartsWithTheLoadingScreenAndIsClearedAtTheNextSave)
 {
@@ -153,7 +161,11 @@ TEST_F(StartUpTest, MissingFontsLeaveTheirIndexInvalidAndTheGameRuns)
     ASSERT_TRUE(game.Started());
     EXPECT_EQ(Engine->BigFont, -1);
     EXPECT_EQ(Engine->SmallFont, -1);
-    EXPECT_EQ(game.TraceOf("error").size(), 2u);
+    const std::vector<std::string> errors = game.TraceOf("error");
+    EXPECT_EQ(
+        std::count_if(errors.begin(), errors.end(),
+                      [](const std::string& line) { return line.find("font picture") != std::string::npos; }),
+        2);
     Engine->GmUser = false;
     game.Run(3);
     EXPECT_EQ(game.Tick(), 3);
@@ -176,6 +188,33 @@ TEST_F(StartUpTest, ShutDownSavesTheProfilesIntoTheGameFolderItMade)
         EXPECT_EQ(game.TraceOf("profile saved")[0],
                   R"({"tick":2,"event":"profile saved","ok":1,"profiles":0})");
     }
+}
+
+// A damaged profile file costs the player nothing more: it is kept aside, the game starts as on
+// a first run and says so once; the next start finds the fresh file and says nothing.
+TEST_F(StartUpTest, ADamagedProfileFileIsKeptAsideAndThePlayerIsToldOnce)
+{
+    std::filesystem::create_directories(Home());
+    {
+        std::ofstream damaged(Home() + "/profiles.sav", std::ios::binary);
+        damaged << "not a profile file at all";
+    }
+    {
+        auto game = Start();
+        ASSERT_TRUE(game->Started());
+        const std::vector<std::string> notices = game->TraceOf("notice");
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_NE(notices[0].find("damaged"), std::string::npos) << notices[0];
+        EXPECT_EQ(Engine->Profiles->ProfilesCount(), 0);
+        EXPECT_FALSE(Engine->Profiles->DamagedFileNotice());
+        const std::filesystem::path copy = Engine->Profiles->DamagedFileCopy();
+        ASSERT_FALSE(copy.empty());
+        EXPECT_NE(notices[0].find(copy.filename().string()), std::string::npos) << notices[0];
+        std::ifstream kept(copy, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not a profile file at all");
+    }
+    auto again = Start();
+    EXPECT_TRUE(again->TraceOf("notice").empty());
 }
 
 TEST_F(StartUpTest, WithoutAHomeFolderTheGameFolderIsUnderTheUsersDataFolder)

@@ -2,8 +2,8 @@
 #include "game/VNBox.h"
 #include "game/VNCamera.h"
 #include "particles/VNCameraParticleSystem.h"
-#include "platform/ImageStore.h"
 #include "platform/SpriteEngine.h"
+#include "tests/support/BareEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -19,21 +19,13 @@ class BoxTest : public testing::Test
 protected:
     void SetUp() override
     {
-        TEngineOptions options;
-        options.Headless = true;
-        options.Seed = 7;
-        Engine = std::make_unique<TVNEngine>(options);
-        Engine->Images = std::make_unique<TImageStore>(nullptr);
-        Engine->Images->Add(std::make_unique<TImage>("crate.level", 40, 30, 40, 30));
-        Engine->Images->Add(std::make_unique<TImage>("bubble.particle", 8, 8, 8, 8));
-        Engine->SpriteEngine = std::make_unique<TSpriteEngine>(nullptr, Engine->Images.get());
-        Scene = new TSprite(Engine->SpriteEngine.get());
+        Bare.AddPicture("crate.level", 40, 30);
+        Bare.AddPicture("bubble.particle", 8, 8);
+        Scene = new TSprite(&Bare.Sprites());
         Scene->Name = "GamePlay";
-        Hero = new TSprite(Engine->SpriteEngine.get());
+        Hero = new TSprite(&Bare.Sprites());
         Hero->Name = "GameplayPlayer";
     }
-
-    void TearDown() override { Engine.reset(); }
 
     TBox* MakeBox(uint32_t spriteType, float x, float y)
     {
@@ -49,16 +41,14 @@ protected:
         return box;
     }
 
-    void Tick()
-    {
-        Engine->SpriteEngine->Move(1);
-        Engine->SpriteEngine->Dead();
-    }
+    void Tick() { Bare.Tick(); }
 
     TVNCamera Camera;
     THoverBox HoverRecord;
     TSprite* Scene = nullptr;
     TSprite* Hero = nullptr;
+    // Last, so the boxes go before the camera and the hover record they point to.
+    TBareEngine Bare;
 };
 
 // An enemy at 1 px a tick over 10 px walks right to its end, turns and walks back, and so on.
