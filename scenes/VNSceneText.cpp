@@ -1,0 +1,34 @@
+#include "scenes/VNSceneText.h"
+
+#include "engine/VNEngine.h"
+
+namespace
+{
+
+constexpr float kScreenWidth = 800;
+constexpr float kRightMargin = 25;
+
+} // namespace
+
+void DrawSceneText(int font, std::string_view text, TTextAnchor anchor, float x, float y, int alpha)
+{
+    const TFontStore* fonts = ::Engine->Fonts.get();
+    if (fonts == nullptr) {
+        return;
+    }
+    const float width = fonts->TextWidth(font, text);
+    const float height = fonts->TextHeight(font, text);
+    float left = x - width / 2;
+    float top = y - height / 2;
+    switch (anchor) {
+    case TTextAnchor::Centre:
+        break;
+    case TTextAnchor::TopCentre:
+        top = y;
+        break;
+    case TTextAnchor::RightAlign:
+        left = kScreenWidth - width - kRightMargin;
+        break;
+    }
+    fonts->TextOut(font, text, left, top, 1.0f, kSceneTextColors, alpha);
+}

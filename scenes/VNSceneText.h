@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/FontStore.h"
+
+#include <string_view>
+
+// The warm white gradient every scene writes its titles and captions in.
+inline constexpr TColorPair kSceneTextColors{0xFFFFF5E6, 0xFFB9AFA0};
+
+// Where a scene's text stands relative to the point it is given.
+enum class TTextAnchor {
+    Centre,     // centred on the point
+    TopCentre,  // centred across, its top at the point
+    RightAlign, // against the screen's right edge with a 25-pixel margin, centred on the point's y
+};
+
+// Draws `text` at scale 1 in the scene colours, faded with the scene's `alpha`. Nothing
+// without fonts (a test game may have none).
+void DrawSceneText(int font, std::string_view text, TTextAnchor anchor, float x, float y, int alpha);
