@@ -32,11 +32,12 @@ bool IsGround(const TLevelBox& box)
     return box.SpriteType == kSpriteSolid && box.CollideType == kCollideGround;
 }
 
-// Things to jump over: hazards, and items that poison or dim.
+// Things to jump over: hazards, items that poison or dim, and palisades (climbed on the way).
 bool IsObstacle(const TLevelBox& box)
 {
     return (box.HasBody() && box.CollideType >= kCollideHarm10 && box.CollideType <= kCollideDeadly) ||
-           box.CollideType == kCollidePoison || box.CollideType == kCollideDimming;
+           box.CollideType == kCollidePoison || box.CollideType == kCollideDimming ||
+           box.CollideType == kCollideBlocker;
 }
 
 class StagePlayTest : public testing::TestWithParam<int>
@@ -153,8 +154,9 @@ TEST_P(StagePlayTest, ThePilotReachesTheExitAndWins)
     EXPECT_EQ(Hero()->State, kPlayerWin);
 }
 
-// The first stages, on foot: flat meadow, then steps, pits and beams, then the horse's stage.
-INSTANTIATE_TEST_SUITE_P(FirstStages, StagePlayTest, testing::Values(1, 3, 5),
+// The first stages, on foot: flat meadow, then steps, pits and beams, then the horse's stage;
+// then riding: slabs over a chasm, toadstools, a palisade.
+INSTANTIATE_TEST_SUITE_P(FirstStages, StagePlayTest, testing::Values(1, 3, 5, 8, 10, 12),
                          [](const testing::TestParamInfo<int>& info) {
                              return "Stage" + std::to_string(info.param);
                          });
