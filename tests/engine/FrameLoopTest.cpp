@@ -126,7 +126,10 @@ TEST_F(FrameLoopTest, PausedStopsOnlyThePhysicsStep)
     Game->Run(5);
     EXPECT_EQ(box->GetPosition().Y, 100.0f);
     EXPECT_EQ(std::count(Log.begin(), Log.end(), "move"), 5);
+    // The command ran its steps: the logo scene it creates is there.
     EXPECT_EQ(Engine->Command, 69);
+    EXPECT_GT(Engine->CommandStep, 0);
+    EXPECT_TRUE(Engine->CommandDone);
 
     Engine->SetPaused(false);
     Game->Run(5);
