@@ -1,13 +1,17 @@
 #include "gui/VNBasicGUI.h"
 
 #include "data/VNProfiles.h"
+#include "engine/VNCursor.h"
 #include "engine/VNEngine.h"
 #include "gui/VNBasicGUIEdit.h"
 #include "gui/VNBasicGUIFrame.h"
 #include "gui/VNBasicGUIListBox.h"
 #include "gui/VNBasicGUITrackBar.h"
 #include "platform/SpriteEngine.h"
+#include "platform/SpriteEx.h"
 #include "sound/VNSoundEngine.h"
+
+#include <cmath>
 
 namespace
 {
@@ -204,4 +208,12 @@ void TVNBasicGUI::OnProfileListThumbClick()
         list->PlaceThumb();
     }
     PlaySoundTest();
+}
+
+void TVNBasicGUI::PlacePointerOn(const TSpriteEx& control)
+{
+    if (Engine->Cursor != nullptr) {
+        Engine->Cursor->PlacePointer(static_cast<int>(std::lround(control.X)),
+                                     static_cast<int>(std::lround(control.Y)));
+    }
 }

@@ -43,6 +43,7 @@ void GuiTest::SetUp()
     Gui = std::make_unique<TVNBasicGUI>(nullptr);
     Gui->FadeSpeed = 4;
     Gui->WindowDelay = 24;
+    StartSprites = Engine->SpriteEngine->Count();
 }
 
 void GuiTest::TearDown()

@@ -52,6 +52,9 @@ protected:
     {
         return dynamic_cast<T*>(Engine->SpriteEngine->FindSprite(name));
     }
+    // Top-level sprites made since the set-up (the engine's own, such as the screen border,
+    // are not counted).
+    int AddedSprites() const { return Engine->SpriteEngine->Count() - StartSprites; }
     std::vector<int> Commands() const;
     // Commands issued after the game's own first one.
     std::vector<int> ClickCommands() const;
@@ -63,5 +66,7 @@ protected:
     std::unique_ptr<TVNBasicGUI> Gui;
 
 private:
+    int StartSprites = 0;
+
     void Script(const std::string& event);
 };

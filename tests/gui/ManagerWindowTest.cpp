@@ -11,8 +11,9 @@
 namespace
 {
 
-constexpr uint8_t kMenuCommand = 1;
-constexpr uint8_t kDialogCommand = 11;
+// Numbers no game command uses, so a click is only recorded and starts nothing.
+constexpr uint8_t kMenuCommand = 3;
+constexpr uint8_t kDialogCommand = 30;
 
 class ManagerWindowTest : public GuiTest
 {
@@ -89,7 +90,7 @@ TEST_F(ManagerWindowTest, ClosedWindowFadesAndGoesWindowDelayTicksLater)
     EXPECT_EQ(Gui->FindWindow("GuiMenu"), nullptr);
     EXPECT_EQ(Button("GuiMenu"), nullptr);
     EXPECT_EQ(Engine->SpriteEngine->FindSprite("GuiMenu_Panel"), nullptr);
-    EXPECT_EQ(Engine->SpriteEngine->Count(), 0);
+    EXPECT_EQ(AddedSprites(), 0);
 }
 
 TEST_F(ManagerWindowTest, PointerOverAClosedWindowGetsTheArrowBack)
@@ -177,7 +178,7 @@ TEST_F(ManagerWindowTest, MissingWindowsAreLeftAlone)
     Gui->EnableHandler("GuiMenu", true);
     Gui->EnableHandler("GuiMenu", false);
     Run(Gui->WindowDelay + 1);
-    EXPECT_EQ(Engine->SpriteEngine->Count(), 0);
+    EXPECT_EQ(AddedSprites(), 0);
 }
 
 TEST_F(ManagerWindowTest, DialogOverAWindowTakesTheClicksUntilItCloses)
@@ -233,7 +234,7 @@ TEST_F(ManagerWindowTest, WindowStillFadingOutIsReplacedAtOnce)
     ASSERT_EQ(Gui->FindWindow("GuiMenu"), fresh);
     Click(400, 300);
     EXPECT_EQ(ClickCommands(), std::vector<int>{kMenuCommand});
-    EXPECT_EQ(Engine->SpriteEngine->Count(), 3);
+    EXPECT_EQ(AddedSprites(), 3);
 }
 
 class ManagerKeyboardTest : public GuiTest
@@ -292,7 +293,7 @@ TEST_F(ManagerKeyboardTest, NoEditNoHarm)
 {
     Gui->KeyPress(U'a');
     Gui->KeyDown(kVkDelete, {});
-    EXPECT_EQ(Engine->SpriteEngine->Count(), 0);
+    EXPECT_EQ(AddedSprites(), 0);
 }
 
 } // namespace

@@ -1,0 +1,278 @@
+// The windows of the main menu: the bar, the greeting, the exit and restart questions, the
+// options, the credits and the best scores.
+#include "data/VNProfiles.h"
+#include "engine/VNCommands.h"
+#include "gui/VNBasicGUICheckBox.h"
+#include "gui/VNBasicGUILabel.h"
+#include "gui/VNBasicGUIMemo.h"
+#include "gui/VNBasicGUIProfilePanel.h"
+#include "gui/VNGuiWindows.h"
+#include "gui/VNGuiWindowsTable.h"
+#include "platform/FontStore.h"
+
+namespace
+{
+
+using enum TControlClass;
+
+// The bar at the bottom of the main menu.
+constexpr TControlRow kMenuRows[] = {
+    {Form, "MenuExitPanel", "GUI_smallpanel.engine", "", 143, 540, 38, 0, {}, kBarTitleOffset},
+    {Button, "MenuExit", "", "GUI_Menu Exit", 143, 540, 39, cmdMenuExit},
+    {Form, "MenuPlayPanel", "GUI_smallpanel.engine", "", 400, 540, 38, 0, {}, kBarTitleOffset},
+    {Button, "MenuPlay", "", "GUI_Menu Play", 400, 540, 39, cmdMenuPlay},
+    {Form, "MenuOptionsPanel", "GUI_smallpanel.engine", "", 657, 540, 38, 0, {}, kBarTitleOffset},
+    {Button, "MenuOptions", "", "GUI_Menu Options", 657, 540, 39, cmdMenuOptions},
+};
+
+// The game's version in the top-left corner, shown as it stands.
+constexpr std::string_view kVersion = "1.2";
+constexpr float kVersionMargin = 25;
+
+constexpr TControlRow kExitRows[] = {
+    {Form,
+     "ExitPanel",
+     "GUI_panel.engine",
+     "GUI_Exit Exit",
+     400,
+     300,
+     100,
+     0,
+     {"GUI_Exit Question1", "GUI_Exit Question2"}},
+    {Button, "ExitYES", "", "GUI_Exit Yes", 280, 350, 101, cmdExitYes},
+    {Button, "ExitNO", "", "GUI_Exit No", 520, 350, 101, cmdExitNo},
+};
+
+constexpr TControlRow kRestartRows[] = {
+    {Form,
+     "RestartPanel",
+     "GUI_panel.engine",
+     "GUI_Restart Restart",
+     400,
+     300,
+     100,
+     0,
+     {"GUI_Restart Do You want to start the game again?",
+      "GUI_Restart (The game must be restarted to take effect.)"}},
+    {Button, "RestartYES", "", "GUI_Restart Yes", 280, 350, 101, cmdRestartYes},
+    {Button, "RestartNO", "", "GUI_Restart No", 520, 350, 101, cmdRestartNo},
+};
+
+constexpr TControlRow kOptionsTopRows[] = {
+    {Form, "OptionsForm", "GUI_form.engine", "GUI_Options Options", 400, 300, 100},
+    {Button, "OptionsDone", "", "GUI_Options Done", 400, 450, 101, cmdOptionsDone},
+};
+
+constexpr TControlRow kOptionsBottomRows[] = {
+    {CheckBox, "OptionsFullscreen", "", "GUI_Options FullScreen", 400, 290, 101, cmdOptionsFullscreen},
+    {CheckBox, "OptionsWidescreen", "", "GUI_Options Widescreen", 400, 325, 101, cmdOptionsWidescreen},
+    {CheckBox, "OptionsCustomCursors", "", "GUI_Options CustomCursors", 400, 360, 101,
+     cmdOptionsCustomCursors},
+    {Button, "OptionsCredits", "GUI_nilbutton.engine", "GUI_Menu Credits", 400, 400, 101, cmdOptionsCredits},
+};
+
+// The credits dialog, opened from the options and after the last stage.
+struct TCreditsWindow {
+    std::string_view Name;
+    std::string_view OkText;
+    uint8_t OkCommand;
+};
+constexpr TCreditsWindow kOptionsCredits{"GuiOptionsCredits", "GUI_OptionsCredits OK", cmdOptionsCreditsOK};
+constexpr TCreditsWindow kCredits{"GuiCredits", "GUI_Credits OK", cmdCreditsOK};
+
+// How a credits line is coloured: headings, names, and the gaps between the groups.
+enum class TCreditKind : uint8_t { Heading, Author, Gap };
+
+struct TCreditLine {
+    TCreditKind Kind;
+    // A message id, or (Literal) a text shown as it stands.
+    std::string_view Text;
+    bool Literal = false;
+};
+
+constexpr TCreditLine kCreditLines[] = {
+    {TCreditKind::Heading, "Credits GameDesignAndProgramming"},
+    {TCreditKind::Author, "Credits GameDesignAuthor"},
+    {TCreditKind::Gap, ""},
+    {TCreditKind::Heading, "Credits Graphics"},
+    {TCreditKind::Author, "Credits GraphicsAuthor"},
+    {TCreditKind::Gap, ""},
+    {TCreditKind::Heading, "Credits Music"},
+    {TCreditKind::Author, "Credits MusicsAuthor"},
+    {TCreditKind::Gap, ""},
+    {TCreditKind::Heading, "Credits Asphyre"},
+    {TCreditKind::Author, "Credits AsphyreAuthor"},
+    {TCreditKind::Author, "(www.libsdl.org)", true},
+    {TCreditKind::Gap, ""},
+    {TCreditKind::Heading, "Credits Beta Testers"},
+    {TCreditKind::Author, "Credits Tester1"},
+    {TCreditKind::Author, "Credits Tester2"},
+    {TCreditKind::Gap, ""},
+    {TCreditKind::Heading, "Credits ThanksTo"},
+    {TCreditKind::Author, "Credits Thanks1"},
+    {TCreditKind::Gap, ""},
+    {TCreditKind::Heading, "Credits Hollowfen"},
+    {TCreditKind::Heading, "Credits Rights"},
+    {TCreditKind::Heading, "Credits Site"},
+};
+
+// The names under the credits' headings.
+constexpr TColorPair kAuthorColors{GuiColor(210, 200, 190), GuiColor(140, 130, 120)};
+
+constexpr TControlRow kHighScoresRows[] = {
+    {Form, "HighScoresForm", "GUI_form.engine", "GUI_HighScores HighScores", 400, 300, 100},
+};
+
+constexpr TSliderRow kOptionsSliders[] = {
+    {"OptionsTrackBarMusic", "GUI_Options Music:", 195, TVolume::Music},
+    {"OptionsTrackBarSound", "GUI_Options Sound:", 245, TVolume::Effects},
+};
+
+void ShowMenu(TVNBasicGUI& gui)
+{
+    TVNBasicGuiFrame& frame = BuildWindowFrom(gui, "GuiMenu", kMenuRows);
+    TVNLabel& version = gui.AddControl<TVNLabel>(frame, "Version");
+    version.Caption = std::string(kVersion);
+    version.Font = Engine->SmallFont;
+    version.Centered = true;
+    version.X = Engine->Fonts->TextWidth(Engine->SmallFont, version.Caption) / 2 + kVersionMargin;
+    version.Y = kVersionMargin;
+    version.SetZ(39);
+}
+
+void ShowProfiles(TVNBasicGUI& gui)
+{
+    TVNBasicGuiFrame& frame = gui.CreateFrame("GuiProfiles");
+    TVNProfilePanel& panel = gui.AddControl<TVNProfilePanel>(frame, "ProfilesPanel");
+    const std::string name = CurrentProfileName();
+    // Without a profile the greeting stands alone rather than greeting nobody.
+    panel.Title = GuiText("GUI_Menu Welcome") + (name.empty() ? "" : " " + name) + "!";
+    panel.Link = GuiText("GUI_Menu (If this is not you, click here.)");
+    panel.Command = cmdMenuProfiles;
+    panel.X = 400;
+    panel.Y = 210;
+    panel.SetZ(100);
+}
+
+void ShowCreditsWindow(TVNBasicGUI& gui, const TCreditsWindow& window)
+{
+    const TControlRow rows[] = {
+        {Form, "CreditsForm", "GUI_form.engine", "GUI_OptionsCredits Credits", 400, 300, 100},
+        {Button, "CreditsOK", "", window.OkText, 400, 450, 101, window.OkCommand},
+        {Image, "Image1", "logo.level", "", 400, 300, 101},
+    };
+    TVNBasicGuiFrame& frame = BuildWindowFrom(gui, std::string(window.Name), rows);
+    TVNMemo& memo = gui.AddControl<TVNMemo>(frame, "CreditsMemo");
+    memo.X = 400;
+    memo.Y = 275;
+    memo.SetZ(102);
+    memo.LineSpacing = -5;
+    memo.ViewHeight = 250;
+    memo.Rolling = true;
+    for (const TCreditLine& line : kCreditLines) {
+        const TColorPair colors = line.Kind == TCreditKind::Heading  ? gui.HotTextColors
+                                  : line.Kind == TCreditKind::Author ? kAuthorColors
+                                                                     : gui.TextColors;
+        memo.AddLine(line.Literal ? std::string(line.Text) : GuiText(line.Text), colors, Engine->SmallFont);
+    }
+    memo.Layout();
+    PointTo(gui, frame, "CreditsOK");
+}
+
+void ShowOptions(TVNBasicGUI& gui)
+{
+    TVNBasicGuiFrame& frame = BuildWindowFrom(gui, "GuiOptions", kOptionsTopRows);
+    for (const TSliderRow& slider : kOptionsSliders) {
+        AddVolumeSlider(gui, frame, slider);
+    }
+    AddControls(gui, frame, kOptionsBottomRows);
+    if (const TVNProfiles* profiles = Engine->Profiles.get()) {
+        for (const auto& [name, setting] : {std::pair{"OptionsFullscreen", profiles->Fullscreen},
+                                            std::pair{"OptionsWidescreen", profiles->Widescreen},
+                                            std::pair{"OptionsCustomCursors", profiles->CustomCursors}}) {
+            if (auto* box = WindowControl<TVNCheckBox>(frame, name)) {
+                box->SetChecked(setting);
+            }
+        }
+    }
+    PointTo(gui, frame, "OptionsDone");
+}
+
+} // namespace
+
+void ShowHighScores(TVNBasicGUI& gui, uint8_t okCommand)
+{
+    int highlighted = -1;
+    if (okCommand != cmdHighScoresToProgress && Engine->Profiles != nullptr) {
+        highlighted = RecordHighScore(*Engine->Profiles);
+    }
+    TVNBasicGuiFrame& frame = BuildWindowFrom(gui, "GuiHighScores", kHighScoresRows);
+    const TControlRow ok{Button, "HighScoresOK", "", "GUI_HighScores OK", 400, 450, 101, okCommand};
+    AddControls(gui, frame, {&ok, 1});
+    TVNMemo& memo = gui.AddControl<TVNMemo>(frame, "HighScoresMemo");
+    memo.X = 400;
+    memo.Y = 280;
+    memo.SetZ(102);
+    memo.LineSpacing = 5;
+    memo.ViewHeight = 250;
+    memo.Rolling = false;
+    for (int i = 0; i < kHighScoreCount; ++i) {
+        const THighScore& entry =
+            Engine->Profiles != nullptr ? Engine->Profiles->HighScores[i] : THighScore{};
+        memo.AddLine(std::to_string(i + 1) + ". " + entry.Name + "   " + std::to_string(entry.Points),
+                     i == highlighted ? gui.HotTextColors : gui.LabelColors, Engine->SmallFont);
+    }
+    memo.Layout();
+    PointTo(gui, frame, "HighScoresOK");
+}
+
+int RecordHighScore(TVNProfiles& profiles)
+{
+    const TProfile* profile = profiles.Current();
+    if (profile == nullptr) {
+        return -1;
+    }
+    auto& table = profiles.HighScores;
+    const int32_t score = profile->Points;
+    // The same game seen again (back in the menu a second time, or after a restart) is already
+    // in the table: it is shown there, not entered twice.
+    for (int i = 0; i < kHighScoreCount; ++i) {
+        if (table[i].Points == score && table[i].Name == profile->Name) {
+            return i;
+        }
+    }
+    // The first entry strictly below the score: an equal score goes below the one already there.
+    int place = -1;
+    for (int i = kHighScoreCount - 1; i >= 0; --i) {
+        if (table[i].Points < score) {
+            place = i;
+        }
+    }
+    if (place < 0) {
+        return -1;
+    }
+    for (int i = kHighScoreCount - 1; i > place; --i) {
+        table[i] = table[i - 1];
+    }
+    table[place] = {profile->Name, score};
+    return place;
+}
+
+void RegisterMenuWindows(TVNBasicGUI& gui)
+{
+    gui.RegisterWindow("GuiMenu", [](TVNBasicGUI& g, int) { ShowMenu(g); });
+    gui.RegisterWindow("GuiProfiles", [](TVNBasicGUI& g, int) { ShowProfiles(g); });
+    gui.RegisterWindow("GuiExit", [](TVNBasicGUI& g, int) {
+        PointTo(g, BuildWindowFrom(g, "GuiExit", kExitRows), "ExitNO");
+    });
+    gui.RegisterWindow("GuiRestart", [](TVNBasicGUI& g, int) {
+        PointTo(g, BuildWindowFrom(g, "GuiRestart", kRestartRows), "RestartNO");
+    });
+    gui.RegisterWindow("GuiOptions", [](TVNBasicGUI& g, int) { ShowOptions(g); });
+    gui.RegisterWindow("GuiOptionsCredits",
+                       [](TVNBasicGUI& g, int) { ShowCreditsWindow(g, kOptionsCredits); });
+    gui.RegisterWindow("GuiCredits", [](TVNBasicGUI& g, int) { ShowCreditsWindow(g, kCredits); });
+    gui.RegisterWindow("GuiHighScores", [](TVNBasicGUI& g, int okCommand) {
+        ShowHighScores(g, static_cast<uint8_t>(okCommand));
+    });
+}
