@@ -5,6 +5,11 @@
 #include "engine/VNFullScreen.h"
 #include "engine/VNGameScreen.h"
 #include "engine/VNLanguage.h"
+#include "gui/VNBasicGUI.h"
+#include "gui/VNBasicGUICheckBox.h"
+#include "gui/VNBasicGUIEdit.h"
+#include "gui/VNBasicGUIListBox.h"
+#include "gui/VNBasicGUIProfilePanel.h"
 #include "particles/VNParticleEffects.h"
 #include "particles/VNParticleSystem.h"
 #include "platform/Device.h"
@@ -90,62 +95,92 @@ void TVNEngineCommandServices::StopFaderEffect()
     }
 }
 
-void TVNEngineCommandServices::OpenWindow(std::string_view window, std::optional<int> /*argument*/)
+void TVNEngineCommandServices::OpenWindow(std::string_view window, std::optional<int> argument)
 {
-    Missing("window " + std::string(window));
+    if (Game.GUI == nullptr || Game.GUI->BuildWindow(window, argument.value_or(0)) == nullptr) {
+        Missing("window " + std::string(window));
+    }
 }
 
 void TVNEngineCommandServices::CloseWindow(std::string_view window)
 {
-    Missing("window " + std::string(window));
+    if (Game.GUI != nullptr) {
+        Game.GUI->CloseHandler(window);
+    }
 }
 
-void TVNEngineCommandServices::EnableWindow(std::string_view window, bool /*enable*/)
+void TVNEngineCommandServices::EnableWindow(std::string_view window, bool enable)
 {
-    Missing("window " + std::string(window));
+    if (Game.GUI != nullptr) {
+        Game.GUI->EnableHandler(window, enable);
+    }
+}
+
+template <typename TControl> TControl* TVNEngineCommandServices::Control(std::string_view name)
+{
+    auto* control =
+        Game.SpriteEngine != nullptr ? dynamic_cast<TControl*>(Game.SpriteEngine->FindSprite(name)) : nullptr;
+    if (control == nullptr) {
+        Missing("control " + std::string(name));
+    }
+    return control;
 }
 
 bool TVNEngineCommandServices::IsChecked(std::string_view checkBox)
 {
-    Missing("check box " + std::string(checkBox));
-    return false;
+    const auto* box = Control<TVNCheckBox>(checkBox);
+    return box != nullptr && box->Checked;
 }
 
 std::string TVNEngineCommandServices::EditText(std::string_view edit)
 {
-    Missing("edit " + std::string(edit));
-    return {};
+    const auto* control = Control<TVNEdit>(edit);
+    return control != nullptr ? control->Text() : std::string();
 }
 
 void TVNEngineCommandServices::MoveCaretToEnd(std::string_view edit)
 {
-    Missing("edit " + std::string(edit));
+    if (auto* control = Control<TVNEdit>(edit)) {
+        control->CaretPos = control->Length();
+    }
 }
 
 void TVNEngineCommandServices::FillProfileList(std::string_view list)
 {
-    Missing("list " + std::string(list));
+    auto* control = Control<TVNListBox>(list);
+    if (control != nullptr && Game.Profiles != nullptr) {
+        control->FillWithProfiles(*Game.Profiles);
+        control->PlaceThumb();
+    }
 }
 
 int TVNEngineCommandServices::ListSelection(std::string_view list)
 {
-    Missing("list " + std::string(list));
-    return -1;
+    const auto* control = Control<TVNListBox>(list);
+    return control != nullptr ? control->Selected : -1;
 }
 
-void TVNEngineCommandServices::SelectListRow(std::string_view list, int /*row*/)
+void TVNEngineCommandServices::SelectListRow(std::string_view list, int row)
 {
-    Missing("list " + std::string(list));
+    if (auto* control = Control<TVNListBox>(list)) {
+        const std::string* item = control->Item(row);
+        // The row is selected through its text, so that the list scrolls to it.
+        control->SelectText(item != nullptr ? *item : std::string());
+    }
 }
 
-void TVNEngineCommandServices::SelectListText(std::string_view list, std::string_view /*text*/)
+void TVNEngineCommandServices::SelectListText(std::string_view list, std::string_view text)
 {
-    Missing("list " + std::string(list));
+    if (auto* control = Control<TVNListBox>(list)) {
+        control->SelectText(text);
+    }
 }
 
-void TVNEngineCommandServices::SetPanelTitle(std::string_view panel, std::string_view /*title*/)
+void TVNEngineCommandServices::SetPanelTitle(std::string_view panel, std::string_view title)
 {
-    Missing("panel " + std::string(panel));
+    if (auto* control = Control<TVNProfilePanel>(panel)) {
+        control->Title = std::string(title);
+    }
 }
 
 void TVNEngineCommandServices::ShowLoadingLabel()

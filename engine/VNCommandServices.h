@@ -122,6 +122,8 @@ public:
 private:
     // Says once per name that something the commands asked for is not in the game.
     void Missing(const std::string& what);
+    // The control of that full name and class, or nullptr (said once).
+    template <typename TControl> TControl* Control(std::string_view name);
 
     TVNEngine& Game;
     std::set<std::string> ReportedMissing;

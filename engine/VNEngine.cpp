@@ -12,6 +12,7 @@
 #include "engine/VNLevelTables.h"
 #include "engine/VNUtils.h"
 #include "game/VNCamera.h"
+#include "gui/VNBasicGUI.h"
 #include "particles/VNParticleSystem.h"
 #include "physics/HGEPhysics.h"
 #include "platform/Archive.h"
@@ -115,6 +116,7 @@ TVNEngine::~TVNEngine()
     // system: free them strictly before what they depend on.
     GameScreen.reset();
     SpriteEngine.reset();
+    GUI.reset();
     Cursor.reset();
     Body.reset();
     Joint.reset();
@@ -267,11 +269,15 @@ void TVNEngine::StartUp()
     World->Switches.WarmStarting = true;
     World->Switches.PositionCorrection = true;
     World->Clear();
-    // 22. GUI manager: created here once the GUI unit exists.
+    // 22. GUI manager, with the game's fade speed and window delay.
+    GUI = std::make_unique<TVNBasicGUI>();
+    GUI->FadeSpeed = 4;
+    GUI->WindowDelay = 24;
     // 23. No pointer shows until the profile's option is applied once a profile is chosen.
     Device->ShowSystemPointer(false);
     Cursor = std::make_unique<TVNCursor>(*this);
     Cursor->DrawOwn = false;
+    Cursor->HintColors = GUI->HotTextColors;
     // 24. Screen transitions: the border and the fader.
     GameScreen = std::make_unique<TVNGameScreen>(*this);
     // 25. The direction table every particle steers by, before the first particle exists.
@@ -323,6 +329,7 @@ void TVNEngine::ShutDown()
     SoundEngine.reset();
     // 7. Services, in this order; the scene graph goes first, as its sprites use them all.
     SpriteEngine.reset();
+    GUI.reset();
     Cursor.reset();
     Fonts.reset();
     Images.reset();
@@ -610,17 +617,21 @@ void TVNEngine::MouseUp(TMouseButton button)
     // The catapult's release: called here once its unit exists.
 }
 
-void TVNEngine::FormKeyDown(int virtualKey, TShiftState /*shift*/)
+void TVNEngine::FormKeyDown(int virtualKey, TShiftState shift)
 {
     if (!GmUser && virtualKey == kVkEscape) {
         Close();
     }
-    // The GUI manager's KeyDown runs here once the GUI exists.
+    if (GUI) {
+        GUI->KeyDown(virtualKey, shift);
+    }
 }
 
-void TVNEngine::FormKeyPress(char32_t /*character*/)
+void TVNEngine::FormKeyPress(char32_t character)
 {
-    // The GUI manager's KeyPress runs here once the GUI exists.
+    if (GUI) {
+        GUI->KeyPress(character);
+    }
 }
 
 void TVNEngine::HandleInput(const TInputEvent& event)

@@ -28,6 +28,7 @@ class TKeyboard;
 class TSpriteEngine;
 class TVNSoundEngine;
 class TVNCamera;
+class TVNBasicGUI;
 class TVNCursor;
 class TVNFullScreen;
 class TVNGameScreen;
@@ -78,6 +79,8 @@ public:
     std::unique_ptr<TVNGameScreen> GameScreen;
     std::unique_ptr<TVNCamera> Camera;
     std::unique_ptr<TVNProfiles> Profiles;
+    // The window manager; its controls live in SpriteEngine and read it, so it goes after them.
+    std::unique_ptr<TVNBasicGUI> GUI;
 
     // Configuration (the configuration file's defaults until it is read).
     std::string Title = "Game";
