@@ -88,6 +88,10 @@ TVNGameplay::TVNGameplay(TSprite* parent) : TVNGameFrame(parent)
     ShowSky(level->SkyImage);
     LoadBackground(level->BackgroundImage);
     BuildBoxes(*level, *hero);
+    // Among sprites of equal depth the one placed last is drawn first: placed again now, the
+    // background stays behind the level's boxes of its depth.
+    if (TSprite* background = Engine->FindSprite(kBackgroundName))
+        background->SetZ(kBackgroundZ);
 }
 
 TVNGameplay::~TVNGameplay() = default;

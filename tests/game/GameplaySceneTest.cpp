@@ -82,7 +82,7 @@ protected:
         Engine->Profiles =
             std::make_unique<TVNProfiles>(*Engine->Streams, Folder.File("profiles.sav"), TProfileDefaults{});
         EXPECT_TRUE(Engine->Profiles->CreateProfile("Ada"));
-        Profile().Progress = 7;
+        Profile().Progress = 8;
         auto services = std::make_unique<TRecordingServices>(*Engine->Profiles);
         Services = services.get();
         Engine->Sequencer = std::make_unique<TVNCommandSequencer>(*Engine, std::move(services));
@@ -149,7 +149,7 @@ protected:
 
 TEST_F(GameplaySceneTest, BuildsTheHeroHorseSkyAndBackgroundAroundTheLevel)
 {
-    WriteLevel(7, kLevel);
+    WriteLevel(8, kLevel);
     TVNGameplay* scene = Start();
     EXPECT_TRUE(scene->LoadError().empty());
     EXPECT_EQ(scene->Name, "GamePlay");
@@ -170,7 +170,7 @@ TEST_F(GameplaySceneTest, BuildsTheHeroHorseSkyAndBackgroundAroundTheLevel)
     EXPECT_FLOAT_EQ(hero->LevelX, 100);
     EXPECT_FLOAT_EQ(hero->LevelY, 400);
     EXPECT_EQ(hero->BoxNames, &scene->BoxNames());
-    // Stage 7: he rides from the start.
+    // Stage 8: he rides from the start.
     EXPECT_FALSE(Profile().OnFoot);
     EXPECT_EQ(hero->Animations().Sets[kAnimStand].ImageName, "ride.player");
 
@@ -200,7 +200,7 @@ TEST_F(GameplaySceneTest, BuildsTheHeroHorseSkyAndBackgroundAroundTheLevel)
 // would end the level before it began.
 TEST_F(GameplaySceneTest, EverythingStandsInViewBeforeTheFirstTick)
 {
-    WriteLevel(7, kLevel);
+    WriteLevel(8, kLevel);
     Start();
     const auto* hero = Find<TVNMyPlayer>("GameplayPlayer");
     EXPECT_FLOAT_EQ(hero->X, 60);
@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(Stages, GameplayMountTest,
 
 TEST_F(GameplaySceneTest, TheBackgroundFollowsTheCameraAcrossItsOverhangAlsoWhilePaused)
 {
-    WriteLevel(7, kLevel);
+    WriteLevel(8, kLevel);
     Start();
     Engine->Paused = true;
     Run(60);
@@ -274,7 +274,7 @@ TEST_F(GameplaySceneTest, ALevelOf513BoxesGrowsTheNameListByWholeBlocks)
     std::string text = "[Box]\nCount=513\n";
     for (int i = 0; i < 513; ++i)
         text += "[Box" + std::to_string(i) + "]\nImageName=crate.level\n";
-    WriteLevel(7, text);
+    WriteLevel(8, text);
     TVNGameplay* scene = Start();
     EXPECT_EQ(scene->BoxCount(), 513);
     EXPECT_EQ(scene->BoxNames().Length(), 1024u);
@@ -286,7 +286,7 @@ TEST_F(GameplaySceneTest, ReleaseLeavesNoBodyJointBoxOrPieceBehind)
     // Two boxes share a name: both must go.
     std::string text = kLevel;
     text.replace(text.find("Count=5"), 7, "Count=6");
-    WriteLevel(7, text + "[Box5]\nName=crate\nImageName=crate.level\nSpriteType=6\nStaticX=700\nMass=1\n");
+    WriteLevel(8, text + "[Box5]\nName=crate\nImageName=crate.level\nSpriteType=6\nStaticX=700\nMass=1\n");
     TVNGameplay* scene = Start();
     scene->SetFallingItems(true);
     ASSERT_GT(Engine->World->GetBodies().GetCount(), 40);
@@ -307,7 +307,7 @@ TEST_F(GameplaySceneTest, ReleaseLeavesNoBodyJointBoxOrPieceBehind)
 
 TEST_F(GameplaySceneTest, AFadeOutTakesTheLevelAlongInTheHerosTintAndAWaitDoesNot)
 {
-    WriteLevel(7, kLevel);
+    WriteLevel(8, kLevel);
     TVNGameplay* scene = Start();
     Run(60);
     auto* hero = Find<TVNMyPlayer>("GameplayPlayer");
@@ -371,9 +371,9 @@ TEST_P(GameplayBrokenLevelTest, ThePlayerIsToldAndGoesBackToTheMapWithTheProfile
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, GameplayBrokenLevelTest,
-                         testing::Values(TBrokenLevelCase{"Missing", 7, false, ""},
-                                         TBrokenLevelCase{"Damaged", 7, true, "not a container at all"},
-                                         TBrokenLevelCase{"Empty", 7, true, ""},
+                         testing::Values(TBrokenLevelCase{"Missing", 8, false, ""},
+                                         TBrokenLevelCase{"Damaged", 8, true, "not a container at all"},
+                                         TBrokenLevelCase{"Empty", 8, true, ""},
                                          TBrokenLevelCase{"BeyondTheCampaign", 99, false, ""}),
                          [](const testing::TestParamInfo<TBrokenLevelCase>& info) {
                              return info.param.Name;
@@ -524,7 +524,7 @@ TEST_F(GameplayFallingItemsTest, NothingMoreFallsOnceTheStatisticsShow)
 
 TEST_F(GameplayFallingItemsTest, AnOrdinaryStageHasNoItems)
 {
-    WriteLevel(7, kLevel);
+    WriteLevel(8, kLevel);
     TVNGameplay* scene = Start();
     Engine->Paused = false;
     Run(100);
