@@ -3,14 +3,21 @@
 #include "data/DataErrors.h"
 #include "data/VNProfiles.h"
 #include "engine/VNCommands.h"
+#include "engine/VNCursor.h"
 #include "engine/VNEngine.h"
+#include "engine/VNLanguage.h"
 #include "game/VNBox.h"
 #include "game/VNCamera.h"
 #include "game/VNCameraSprite.h"
 #include "game/VNFallingItems.h"
 #include "game/VNGameplayNotice.h"
+#include "game/VNHud.h"
 #include "game/VNLevelFile.h"
+#include "game/VNMouseSteering.h"
 #include "game/VNMyPlayer.h"
+#include "game/VNMyWeapon.h"
+#include "game/VNMyWeaponBody.h"
+#include "game/VNStatistics.h"
 #include "physics/HGEWorld.h"
 #include "platform/Archive.h"
 #include "platform/ImageStore.h"
@@ -83,15 +90,23 @@ TVNGameplay::TVNGameplay(TSprite* parent) : TVNGameFrame(parent)
         camera->Clamp = 1;
     }
     TVNMyPlayer* hero = CreateHero();
+    TVNMyWeapon::Create(Engine);
+    TVNMyWeaponBody::Create(Engine, !::Engine->GmUser);
     CreateHorse();
+    auto* hud = new THud(Engine);
+    hud->ScoreCaption = Translate("GamePlay SCORE:");
     CreateBackground();
     ShowSky(level->SkyImage);
     LoadBackground(level->BackgroundImage);
     BuildBoxes(*level, *hero);
-    // Among sprites of equal depth the one placed last is drawn first: placed again now, the
-    // background stays behind the level's boxes of its depth.
-    if (TSprite* background = Engine->FindSprite(kBackgroundName))
+    // Among sprites of equal depth the one placed last is drawn first, and placing a sprite at
+    // the depth it has changes nothing: moved away and back, the background is drawn behind the
+    // level's boxes of its depth instead of over them.
+    if (TSprite* background = Engine->FindSprite(kBackgroundName)) {
+        background->SetZ(kBackgroundZ - 1);
         background->SetZ(kBackgroundZ);
+    }
+    ShowPointerHint(true);
 }
 
 TVNGameplay::~TVNGameplay() = default;
@@ -142,6 +157,11 @@ TVNMyPlayer* TVNGameplay::CreateHero()
     hero->LoadPlayerAnimations();
     hero->StartFalling();
     hero->BoxNames = &LevelBoxes;
+    hero->Steering = std::make_unique<TVNMouseSteering>(::Engine->Cursor.get());
+    hero->OnLevelEnd = [this, hero](bool won) {
+        TStatistics::Open(Engine, *hero, won);
+        ShowPointerHint(false);
+    };
     return hero;
 }
 
@@ -340,12 +360,20 @@ void TVNGameplay::FadeOutPlayPieces(bool wholeLevel)
         fader->FadeOut(255, 255, 255, speed);
     if (auto* panel = dynamic_cast<IVNStatisticsPanel*>(statistics))
         panel->SkipCounting();
+    ShowPointerHint(false);
+}
+
+void TVNGameplay::ShowPointerHint(bool show)
+{
+    if (::Engine->Cursor != nullptr)
+        ::Engine->Cursor->ShowHint = show;
 }
 
 void TVNGameplay::Release()
 {
     if (Alive != 1)
         return;
+    ShowPointerHint(false);
     if (!LoadedBackground.empty() && Engine->Images != nullptr)
         Engine->Images->Remove(LoadedBackground);
     LoadedBackground.clear();
@@ -371,6 +399,11 @@ void TVNGameplay::Release()
 
 void TVNGameplay::ReleasePlayPieces()
 {
+    // The HUD takes its pictures along, which stand beside it.
+    if (auto* hud = dynamic_cast<THud*>(Engine->FindSprite(kHudName)))
+        hud->Release();
+    if (auto* statistics = dynamic_cast<TStatistics*>(Engine->FindSprite(kStatisticsName)))
+        statistics->Release();
     for (const char* name : {kHudName, kWeaponName, kWeaponBodyName, TVNMyPlayer::kSpriteName, kHorseName,
                              kBackgroundName, kStatisticsName})
         ReleaseSprite(Engine->FindSprite(name));

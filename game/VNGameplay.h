@@ -80,6 +80,8 @@ private:
     void FadeOutPlayPieces(bool wholeLevel);
     void ReleasePlayPieces();
     void MoveNotice();
+    // The pointer's hint says what a click would make the hero do, while he can be steered.
+    void ShowPointerHint(bool show);
 
     bool FallingItems = false;
     TBoxNameList LevelBoxes;
