@@ -4,6 +4,7 @@
 #include "data/VNProfiles.h"
 #include "engine/VNCommands.h"
 #include "engine/VNEngine.h"
+#include "engine/VNLanguage.h"
 #include "gui/VNBasicGUIButton.h"
 #include "gui/VNBasicGUICheckBox.h"
 #include "gui/VNBasicGUIEdit.h"
@@ -777,6 +778,52 @@ TEST_F(WindowsTest, InGameMenuButtonWearsItsOwnPictureInTheSmallFont)
     EXPECT_EQ(button->Font, Engine->SmallFont);
     EXPECT_EQ(button->X, 667);
     EXPECT_EQ(button->Y, 42);
+}
+
+} // namespace
+
+namespace
+{
+
+// The main menu's windows in the game's own words, saved for people to look at.
+class WindowScreenshotTest : public WindowsTest
+{
+protected:
+    void SetUp() override
+    {
+        WindowsTest::SetUp();
+        SelectLanguage("en", LH_BUILD_DIR);
+        AddProfiles({"Anna", "Bartłomiej", "Cleo", "Dirk", "Emil"});
+    }
+    void TearDown() override
+    {
+        // Back to the message ids the other tests read.
+        SelectLanguage("en", Folder.Path());
+        WindowsTest::TearDown();
+    }
+};
+
+TEST_F(WindowScreenshotTest, MainMenuOptionsAndProfiles)
+{
+    Build("GuiMenu");
+    Build("GuiProfiles");
+    RunUntilOpen();
+    Run(2);
+    EXPECT_EQ(Find<TVNButton>("GuiMenu_MenuPlay")->Caption, "Play");
+    Game->SaveScreenshot("gui-window-menu.png");
+
+    Windows().EnableHandler("GuiMenu", false);
+    Windows().CloseHandler("GuiProfiles");
+    Build("GuiOptions");
+    RunUntilOpen();
+    Run(2);
+    Game->SaveScreenshot("gui-window-options.png");
+
+    Windows().CloseHandler("GuiOptions");
+    Build("GuiMyProfiles");
+    RunUntilOpen();
+    Run(2);
+    Game->SaveScreenshot("gui-window-profiles.png");
 }
 
 } // namespace
