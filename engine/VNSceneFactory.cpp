@@ -5,6 +5,13 @@
 #include "engine/VNLogo.h"
 #include "engine/VNSplash.h"
 #include "game/VNGameplay.h"
+#include "scenes/VNGameEnd.h"
+#include "scenes/VNGameMenu.h"
+#include "scenes/VNGameOver.h"
+#include "scenes/VNGameStory.h"
+#include "scenes/VNGameStory2.h"
+#include "scenes/VNGameTutorial.h"
+#include "scenes/VNGameTutorialBonus.h"
 
 namespace
 {
@@ -27,6 +34,13 @@ const TSceneLine kGameScenes[] = {
     {TSceneKind::Loading, "TVNLoading", Construct<TVNLoading>},
     {TSceneKind::Gameplay, "TVNGameplay", Construct<TVNGameplay>},
     {TSceneKind::GameBonus, "TVNGameBonus", Construct<TVNGameBonus>},
+    {TSceneKind::GameMenu, "TVNGameMenu", Construct<TVNGameMenu>},
+    {TSceneKind::GameStory, "TVNGameStory", Construct<TVNGameStory>},
+    {TSceneKind::GameStory2, "TVNGameStory2", Construct<TVNGameStory2>},
+    {TSceneKind::GameTutorial, "TVNGameTutorial", Construct<TVNGameTutorial>},
+    {TSceneKind::GameTutorialBonus, "TVNGameTutorialBonus", Construct<TVNGameTutorialBonus>},
+    {TSceneKind::GameOver, "TVNGameOver", Construct<TVNGameOver>},
+    {TSceneKind::GameEnd, "TVNGameEnd", Construct<TVNGameEnd>},
 };
 
 const char* KindName(TSceneKind kind)
