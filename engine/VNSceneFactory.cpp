@@ -8,6 +8,7 @@
 #include "scenes/VNGameEnd.h"
 #include "scenes/VNGameMenu.h"
 #include "scenes/VNGameOver.h"
+#include "scenes/VNGameProgress.h"
 #include "scenes/VNGameStory.h"
 #include "scenes/VNGameStory2.h"
 #include "scenes/VNGameTutorial.h"
@@ -39,6 +40,7 @@ const TSceneLine kGameScenes[] = {
     {TSceneKind::GameStory2, "TVNGameStory2", Construct<TVNGameStory2>},
     {TSceneKind::GameTutorial, "TVNGameTutorial", Construct<TVNGameTutorial>},
     {TSceneKind::GameTutorialBonus, "TVNGameTutorialBonus", Construct<TVNGameTutorialBonus>},
+    {TSceneKind::GameProgress, "TVNGameProgress", Construct<TVNGameProgress>},
     {TSceneKind::GameOver, "TVNGameOver", Construct<TVNGameOver>},
     {TSceneKind::GameEnd, "TVNGameEnd", Construct<TVNGameEnd>},
 };
