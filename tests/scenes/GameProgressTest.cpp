@@ -329,6 +329,7 @@ TEST_F(GameProgressTest, LeavingFadesEverythingOutThenRemovesItAndIssuesTheNextC
     TVNGameProgress& map = ShowMap(36);
     Run(160);
     ASSERT_EQ(map.Alpha, 255);
+    Game->SaveScreenshot("scenes-world-map.png");
     map.StartTransition(kTransitionFadeOut, kNoCommand);
     Run(1);
     for (const std::string& name :
