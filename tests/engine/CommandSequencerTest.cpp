@@ -209,6 +209,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CommandTest, AStageKeepsTheGamePausedUntilTheReadyButton)
 {
     AddProfile();
+    // The command's own pause, with a scene that cannot end the stage early (this test's game
+    // has no level files, and a level that cannot be read lifts the pause for its message).
+    Sequencer->Scenes().Add(TSceneKind::Gameplay, "TRecordedScene",
+                            [](TSprite* parent) { return new TRecordedScene(parent, ""); });
     Engine->IssueCommand(cmdLevel);
     // Up to its last step, 5.
     for (int i = 0; i < 5; ++i) {

@@ -135,17 +135,14 @@ protected:
         writer.SaveToFile(Folder.File(file));
     }
 
-    // The level scene on `level`, faded in and unpaused, with the HUD, the lance, its body and
-    // the mouse steering beside the hero.
+    // The level scene on `level`, faded in and unpaused; the scene makes the HUD, the lance and
+    // its body, and the hero steers by this fixture's pointer.
     void Start(const std::string& level = Level())
     {
         WriteContainer("data/maps/level0-" + std::to_string(Profile().Progress) + ".vnc", "map.ini", level);
         auto* scene = new TVNGameplay(Engine->SpriteEngine.get());
         scene->StartTransition(kTransitionFadeIn, 0);
         PlaceOnScreen();
-        new THud(Engine->SpriteEngine.get());
-        TVNMyWeapon::Create(Engine->SpriteEngine.get());
-        TVNMyWeaponBody::Create(Engine->SpriteEngine.get(), false);
         Hero().Steering = std::make_unique<TVNMouseSteering>(Cursor.get());
     }
 
