@@ -12,6 +12,7 @@
 #include "engine/VNLevelTables.h"
 #include "engine/VNUtils.h"
 #include "game/VNCamera.h"
+#include "game/VNMyPlayer.h"
 #include "gui/VNBasicGUI.h"
 #include "particles/VNParticleSystem.h"
 #include "physics/HGEPhysics.h"
@@ -604,7 +605,10 @@ void TVNEngine::MouseDown(TMouseButton button)
     }
     Cursor->SetPressed(true);
     SpriteEngine->MouseDownPass(MouseX, MouseY);
-    // The hero's click and the catapult's press: called here once their units exist.
+    // The catapult takes its presses in the mouse pass; the hero is steered from here.
+    if (auto* hero = dynamic_cast<TVNMyPlayer*>(SpriteEngine->FindSprite(TVNMyPlayer::kSpriteName))) {
+        hero->MouseClick();
+    }
 }
 
 void TVNEngine::MouseUp(TMouseButton button)
@@ -614,7 +618,6 @@ void TVNEngine::MouseUp(TMouseButton button)
     }
     Cursor->SetPressed(false);
     SpriteEngine->MouseUpPass(MouseX, MouseY);
-    // The catapult's release: called here once its unit exists.
 }
 
 void TVNEngine::FormKeyDown(int virtualKey, TShiftState shift)

@@ -52,8 +52,7 @@ public:
     // The hints go to `cursor`; without one the hero is steered all the same.
     explicit TVNMouseSteering(TVNCursor* cursor);
 
-    // A left press at the pointer's place.
-    void Click(TVNMyPlayer& hero);
+    void Click(TVNMyPlayer& hero) override;
     // After the hero's rules of a tick: the hint and the intent brought up to date.
     void Update(TVNMyPlayer& hero) override;
 

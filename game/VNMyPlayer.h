@@ -24,6 +24,8 @@ class IVNPlayerSteering
 {
 public:
     virtual ~IVNPlayerSteering() = default;
+    // A left press at the pointer's place.
+    virtual void Click(TVNMyPlayer& hero) = 0;
     virtual void Update(TVNMyPlayer& hero) = 0;
 };
 
@@ -164,6 +166,12 @@ public:
     std::function<void(bool won)> OnLevelEnd;
     // The mouse steering, when the scene gives the hero one.
     std::unique_ptr<IVNPlayerSteering> Steering;
+    // The engine's left press during play, handed to the steering.
+    void MouseClick()
+    {
+        if (Steering)
+            Steering->Click(*this);
+    }
 
 private:
     bool InLevelScene() const;

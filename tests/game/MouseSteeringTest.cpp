@@ -119,6 +119,19 @@ TEST_F(MouseSteeringTest, TheHeroTurnsToTheClick)
     EXPECT_FALSE(Hero().MirrorX);
 }
 
+// In the game the clicks come from the engine: its left press reaches the hero's steering.
+TEST_F(MouseSteeringTest, TheEnginesLeftPressSteersTheHero)
+{
+    StartOnFoot();
+    Engine->Cursor = std::make_unique<TVNCursor>(*Engine);
+    Engine->SceneChanging = false;
+    PointAt(50, kHeroY);
+    Engine->MouseDown(TMouseButton::Right);
+    EXPECT_FALSE(Hero().MirrorX);
+    Engine->MouseDown(TMouseButton::Left);
+    EXPECT_TRUE(Hero().MirrorX);
+}
+
 TEST_F(MouseSteeringTest, ClicksInTheHudBandWhilePausedOrAfterTheEndAreIgnored)
 {
     StartOnFoot();
