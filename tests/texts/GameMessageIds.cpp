@@ -285,6 +285,11 @@ const std::vector<std::string_view>& GameMessageIds()
         "GameplayStatistics Don't Worry And Try Again!",
         "GameplayStatistics Stones:",
         "GameCatapult ALL ITEMS COLLECTED!",
+        "GamePlay The level could not be loaded.",
+        "The profile file was damaged and could not be read. The game starts without profiles; the damaged "
+        "file was kept as:",
+        "The profile file is damaged and could not be moved aside. The game starts without profiles and will "
+        "not save over it:",
     };
     return ids;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -126,6 +127,10 @@ TEST_F(TextDrawing, TextsFitTheirPlaces)
         {"GameOver Try again!|GameEnd You can back to home!|GameplayStatistics Next Challenge!|"
          "GameplayStatistics Don't Worry And Try Again!",
          Small, 500},
+        // Centred on the screen in place of a stage that cannot be loaded.
+        {"GamePlay The level could not be loaded.", Big, 720},
+        // Told in the system's message box and on the error stream, never drawn by the game.
+        {"The profile file *", Small, std::numeric_limits<float>::infinity()},
         {"*", Big, 400},
     };
     for (const char* language : {"en", "pl"}) {
