@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/VNStageLinks.h"
 #include "game/VNBox.h"
 #include "game/VNCameraPlayer.h"
 #include "game/VNPlayerAnimations.h"
@@ -53,7 +54,7 @@ enum class TPlayerPlay : uint8_t {
 // climbs, looks up, idles, strikes with the lance in four ways, mounts and leaves the horse,
 // and reacts to the level boxes he touches. Each state shows its own animation of the loaded
 // set and has its own collision shape.
-class TVNMyPlayer final : public TVNCameraPlayer
+class TVNMyPlayer final : public TVNCameraPlayer, public IVNStageTakings
 {
 public:
     static constexpr const char* kSpriteName = "GameplayPlayer";
@@ -145,6 +146,8 @@ public:
     int32_t LivesCollected = 0;
     int32_t Energy = 100;
     int32_t StonesCollected = 0;
+    // What the stage has earned, read by the lost-life and reward commands.
+    TStageTakings Takings() const override { return {Score, Energy, LivesCollected, StonesCollected}; }
     // Level x of the collision shape's centre, where dust rises.
     int32_t FeetX = 0;
     uint8_t MouseAction = 1;

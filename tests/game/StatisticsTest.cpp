@@ -1,3 +1,4 @@
+#include "engine/VNCommands.h"
 #include "game/VNStatistics.h"
 #include "tests/game/HudTestLevel.h"
 
@@ -177,6 +178,14 @@ TEST_P(StatisticsRewardTest, TheTotalsAreWhatTheRewardAddsToTheProfile)
     EXPECT_EQ(panel.ShownPoints + panel.ShownEnergyBonus, profilePoints);
     EXPECT_EQ(panel.TargetPoints + panel.EnergyBonus, profilePoints);
     EXPECT_EQ(panel.ShownStones, 3 + reward.Stones);
+
+    // The reward command itself, reading the hero, adds exactly that.
+    Engine->IssueCommand(cmdWinContinue);
+    for (int tick = 0; tick < 400 && !Engine->CommandDone; ++tick)
+        Engine->CommandTick();
+    EXPECT_TRUE(Engine->CommandDone);
+    EXPECT_EQ(Profile().Points, profilePoints);
+    EXPECT_EQ(Profile().BonusAddons, 3 + reward.Stones);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rewards, StatisticsRewardTest,
