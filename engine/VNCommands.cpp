@@ -7,6 +7,7 @@
 #include "engine/VNLanguage.h"
 #include "engine/VNLevelTables.h"
 #include "engine/VNStageLinks.h"
+#include "gui/VNGuiWindows.h"
 #include "platform/SpriteEngine.h"
 
 #include <algorithm>
@@ -276,6 +277,16 @@ TCommandAction ResetProgress()
     return [](TVNCommandSequencer& run) {
         if (TVNProfiles* profiles = run.Services().Profiles()) {
             profiles->ResetGame();
+        }
+    };
+}
+
+// A lost game's score enters the best scores before the profile starts again.
+TCommandAction RecordScore()
+{
+    return [](TVNCommandSequencer& run) {
+        if (TVNProfiles* profiles = run.Services().Profiles()) {
+            RecordHighScore(*profiles);
         }
     };
 }
@@ -1068,7 +1079,7 @@ std::vector<TCommandScript> BuildScripts()
          "cmdGameOver",
          {{1, {Music("GameOver.ogg"), Open("GuiGameOver")}},
           {2, {FadesIn(TSceneKind::GameOver, "GameOver")}},
-          {4, {OpenCurtains(), FaderEffect(3, 1), ResetProgress(), Save()}},
+          {4, {OpenCurtains(), FaderEffect(3, 1), RecordScore(), ResetProgress(), Save()}},
           {5, {Done()}}}},
         {cmdWin, "cmdWin", {{1, {Close("GuiGameplay")}}, {2, {Open("GuiWin")}}, {3, {Done()}}}},
         {cmdGameEnd,

@@ -312,4 +312,15 @@ TEST_F(StageEndTest, LeavingAStageForTheMenuPrefersTheGameplayScene)
     EXPECT_TRUE(other.Transitions.empty());
 }
 
+// A lost game's score is in the best scores before the game over resets the profile, once.
+TEST_F(CommandTest, GameOverRecordsTheScoreBeforeTheProfileStartsAgain)
+{
+    AddProfile().Points = 1000000;
+    Transcript(cmdGameOver);
+    EXPECT_EQ(Profiles->Current()->Points, 0);
+    EXPECT_EQ(Profiles->HighScores[0].Points, 1000000);
+    EXPECT_EQ(Profiles->HighScores[0].Name, Profiles->Current()->Name);
+    EXPECT_NE(Profiles->HighScores[1].Points, 1000000);
+}
+
 } // namespace
