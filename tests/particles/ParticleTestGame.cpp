@@ -11,10 +11,11 @@
 namespace
 {
 
+// The effects' pictures, and the border, fader and curtains the engine makes at start-up.
 bool IsParticleTestPicture(const std::string& name)
 {
-    return name.find(".particle") != std::string::npos || name.rfind("special_item", 0) == 0 ||
-           name == "horseshoe.level" || name == "stone.level";
+    return name.find(".particle") != std::string::npos || name.rfind("screen_", 0) == 0 ||
+           name.rfind("special_item", 0) == 0 || name == "horseshoe.level" || name == "stone.level";
 }
 
 bool IsLevelPicture(const std::string& name)
