@@ -49,6 +49,9 @@ protected:
         for (const char* file :
              {"images.vndb", "fx.vndb", "music.vndb", "config.dat", "player.plm", "player2.plm"})
             std::filesystem::copy_file(built / file, Folder.File(std::string("data/") + file));
+        // The catalogues, so the screenshots read as the player sees them.
+        std::filesystem::copy(std::string(LH_BUILD_DIR) + "/locale", Folder.File("locale"),
+                              std::filesystem::copy_options::recursive);
         THKStreams level;
         level.AddText("map.ini", kLevel);
         level.SaveToFile(Folder.File("data/maps/level0-" + std::to_string(kStage) + ".vnc"));
