@@ -3,16 +3,56 @@
 #include "data/DataErrors.h"
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace
 {
+
+// A new file is named after its target, the writing process and an attempt number:
+// "profiles.sav.tmp-1234-0".
+constexpr std::string_view kNewFileMarker = ".tmp-";
+
+std::filesystem::path NewFileName(const std::filesystem::path& target, int attempt)
+{
+    std::filesystem::path name = target;
+    name += std::string(kNewFileMarker) + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+    return name;
+}
+
+// The id of the process that wrote the new file `fileName` of `targetName`; 0 when the name
+// is not one of ours.
+pid_t WriterOf(std::string_view fileName, std::string_view targetName)
+{
+    if (!fileName.starts_with(targetName) ||
+        !fileName.substr(targetName.size()).starts_with(kNewFileMarker)) {
+        return 0;
+    }
+    const std::string_view rest = fileName.substr(targetName.size() + kNewFileMarker.size());
+    pid_t writer = 0;
+    const auto [afterPid, pidError] = std::from_chars(rest.data(), rest.data() + rest.size(), writer);
+    if (pidError != std::errc() || writer <= 0 || afterPid == rest.data() + rest.size() || *afterPid != '-') {
+        return 0;
+    }
+    int attempt = 0;
+    const auto [end, attemptError] = std::from_chars(afterPid + 1, rest.data() + rest.size(), attempt);
+    return attemptError == std::errc() && end == rest.data() + rest.size() ? writer : 0;
+}
+
+bool ProcessIsGone(pid_t process)
+{
+    // Our own id on an old file is a former process that had it before us: nothing of this
+    // process is being written while it looks.
+    return process == ::getpid() || (::kill(process, 0) != 0 && errno == ESRCH);
+}
 
 [[noreturn]] void ThrowWriteError(const std::filesystem::path& path, int error)
 {
@@ -26,8 +66,7 @@ public:
     explicit TPendingFile(const std::filesystem::path& target)
     {
         for (int attempt = 0; Descriptor < 0; ++attempt) {
-            Path = target;
-            Path += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+            Path = NewFileName(target, attempt);
             Descriptor = ::open(Path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (Descriptor < 0 && (errno != EEXIST || attempt >= 100)) {
                 ThrowWriteError(target, errno);
@@ -138,4 +177,20 @@ void WriteFileAtomically(const std::filesystem::path& path, std::span<const uint
         ThrowWriteError(path, error);
     }
     SyncFolderOf(path);
+}
+
+void RemoveAbandonedNewFiles(const std::filesystem::path& path)
+{
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const std::string targetName = path.filename().string();
+    // A folder that cannot be listed keeps its files; they cost space, not saves.
+    std::error_code error;
+    std::filesystem::directory_iterator entry(folder, error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const pid_t writer = WriterOf(entry->path().filename().string(), targetName);
+        std::error_code ignored;
+        if (writer != 0 && ProcessIsGone(writer) && entry->is_regular_file(ignored)) {
+            std::filesystem::remove(entry->path(), ignored);
+        }
+    }
 }

@@ -13,3 +13,8 @@ std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& path);
 // Throws EDataError (and removes the new file) when any step fails; the target is then
 // exactly as it was.
 void WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+
+// Removes the new files that saves of `path` left behind when their process died before the
+// rename (killed, or the machine lost power). A file whose process still runs, another copy of
+// the game in the middle of its own save, is left alone. Nothing else in the folder is touched.
+void RemoveAbandonedNewFiles(const std::filesystem::path& path);

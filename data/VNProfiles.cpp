@@ -1,5 +1,6 @@
 #include "data/VNProfiles.h"
 
+#include "data/AtomicFile.h"
 #include "data/GameConfig.h"
 #include "data/HKStreamCol.h"
 #include "data/IniText.h"
@@ -125,6 +126,8 @@ void TVNProfiles::StartFresh()
 
 bool TVNProfiles::Load()
 {
+    // A game killed in the middle of a save left its unfinished new file beside ours.
+    RemoveAbandonedNewFiles(Path);
     std::error_code error;
     if (!std::filesystem::exists(Path, error)) {
         StartFresh();
