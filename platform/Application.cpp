@@ -107,6 +107,7 @@ void TApplication::ProcessMessages(IApplicationHandler& handler)
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                Device.ClientResized();
                 handler.Resized();
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !Device.Headless()) {
                 Device.SetActive(true);

@@ -3,6 +3,7 @@
 #include "platform/Screenshot.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 namespace
 {
@@ -23,6 +24,27 @@ std::optional<int> PanelToLogical(int panelCoordinate, int panelSize, int device
         ++quotient;
     }
     return static_cast<int>(quotient);
+}
+
+TPanelRect LetterboxPanel(int clientWidth, int clientHeight, int deviceWidth, int deviceHeight)
+{
+    if (clientWidth <= 0 || clientHeight <= 0 || deviceWidth <= 0 || deviceHeight <= 0) {
+        return {0, 0, deviceWidth, deviceHeight};
+    }
+    TPanelRect panel{0, 0, clientWidth, clientHeight};
+    // Compared as whole numbers: client width / height against device width / height.
+    const long long wideness = static_cast<long long>(clientWidth) * deviceHeight;
+    const long long pictureWideness = static_cast<long long>(clientHeight) * deviceWidth;
+    if (wideness > pictureWideness) {
+        panel.Width = static_cast<int>(
+            (static_cast<long long>(clientHeight) * deviceWidth + deviceHeight / 2) / deviceHeight);
+    } else if (wideness < pictureWideness) {
+        panel.Height = static_cast<int>(
+            (static_cast<long long>(clientWidth) * deviceHeight + deviceWidth / 2) / deviceWidth);
+    }
+    panel.Left = (clientWidth - panel.Width) / 2;
+    panel.Top = (clientHeight - panel.Height) / 2;
+    return panel;
 }
 
 TDevice::TDevice(bool headless) : IsHeadless(headless) {}
@@ -47,6 +69,20 @@ void TDevice::SetCaption(const std::string& caption)
     if (Window != nullptr) {
         SDL_SetWindowTitle(Window, Caption.c_str());
     }
+}
+
+bool TDevice::SetIcon(const std::string& pngPath)
+{
+    if (Window == nullptr) {
+        return false;
+    }
+    SDL_Surface* icon = IMG_Load(pngPath.c_str());
+    if (icon == nullptr) {
+        return false;
+    }
+    SDL_SetWindowIcon(Window, icon);
+    SDL_FreeSurface(icon);
+    return true;
 }
 
 void TDevice::SetVSync(bool on)
@@ -104,12 +140,29 @@ void TDevice::SetFullscreen(bool on)
     }
 }
 
+void TDevice::ClientResized()
+{
+    if (!FullscreenOn) {
+        Panel = LetterboxPanel(ClientWidth(), ClientHeight(), kWidth, kHeight);
+    }
+}
+
+void TDevice::SetActive(bool active)
+{
+    const bool lost = HasFocus && !active;
+    HasFocus = active;
+    if (lost && OnDeactivate) {
+        OnDeactivate();
+    }
+}
+
 bool TDevice::Initialize()
 {
     if (Renderer != nullptr) {
         return true;
     }
-    Uint32 windowFlags = SDL_WINDOW_SHOWN;
+    // The player may resize the window; the picture keeps its shape inside it.
+    Uint32 windowFlags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
     if (FullscreenOn) {
         windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
@@ -119,6 +172,7 @@ bool TDevice::Initialize()
         Error = std::string("cannot create the window: ") + SDL_GetError();
         return false;
     }
+    SDL_SetWindowMinimumSize(Window, kWidth / 4, kHeight / 4);
     if (!IsHeadless) {
         Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
         if (WaitForRetrace) {

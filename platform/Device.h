@@ -23,6 +23,10 @@ struct TPanelRect {
 // nearest integer, halves to even. Nothing when p lies outside 0 .. panelSize.
 std::optional<int> PanelToLogical(int panelCoordinate, int panelSize, int deviceSize);
 
+// The largest panel of the device's shape that fits a client area, centred in it: a window
+// resized to any shape shows the whole picture undistorted between black bars.
+TPanelRect LetterboxPanel(int clientWidth, int clientHeight, int deviceWidth, int deviceHeight);
+
 // The graphics device: one window with one renderer (hardware when the machine has one, the
 // software renderer otherwise) drawing an 800 × 600 logical screen. Each frame is drawn into an
 // off-screen picture of the logical size, then stretched into the panel, so what the game draws
@@ -54,8 +58,14 @@ public:
     std::function<void(TDevice&, bool&)> OnCreate;
     // Called when the renderer has lost its textures and they must be uploaded again.
     std::function<void()> OnTexturesLost;
+    // Called at once when the window loses the input focus, before any further frame (a
+    // minimised window draws no frame until it is shown again).
+    std::function<void()> OnDeactivate;
 
     void SetCaption(const std::string& caption);
+    // The window's icon from a PNG file; false (the window keeps the default icon) when the
+    // picture cannot be read or there is no window yet.
+    bool SetIcon(const std::string& pngPath);
     void SetVSync(bool on);
     bool VSync() const { return WaitForRetrace; }
 
@@ -69,6 +79,9 @@ public:
     bool Fullscreen() const { return FullscreenOn; }
     void SetPanel(const TPanelRect& panel) { Panel = panel; }
     const TPanelRect& PanelRect() const { return Panel; }
+    // The player resized the window: a window (not full screen) letterboxes the picture into
+    // its new client area. Full screen keeps the panel its display mode chose.
+    void ClientResized();
 
     // Creates the window and the renderer and runs OnCreate; false (and LastError) on failure.
     bool Initialize();
@@ -86,7 +99,7 @@ public:
 
     // Whether the window has the input focus. Headless windows count as focused.
     bool Active() const { return HasFocus; }
-    void SetActive(bool active) { HasFocus = active; }
+    void SetActive(bool active);
 
     // The system pointer over the window: its shape (0 arrow, −21 pointing hand), shown or
     // hidden, and confined to the panel or free.
