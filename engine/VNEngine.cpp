@@ -14,6 +14,7 @@
 #include "game/VNCamera.h"
 #include "game/VNMyPlayer.h"
 #include "gui/VNBasicGUI.h"
+#include "gui/VNBasicGUICheckBox.h"
 #include "particles/VNParticleSystem.h"
 #include "physics/HGEPhysics.h"
 #include "platform/Archive.h"
@@ -92,6 +93,21 @@ void ForEachCodePoint(const std::string& text, const std::function<void(char32_t
         if (valid) {
             visit(codePoint);
         }
+    }
+}
+
+// Alt+Enter: the window goes full screen or back at once, as the options window's check box
+// does, and that box follows when the window is open.
+void ToggleFullscreen(TVNEngine& engine)
+{
+    if (!engine.Profiles || !engine.FullScreen || !engine.SpriteEngine) {
+        return;
+    }
+    engine.Profiles->Fullscreen = !engine.Profiles->Fullscreen;
+    engine.ApplyDisplayMode();
+    if (auto* box =
+            dynamic_cast<TVNCheckBox*>(engine.SpriteEngine->FindSprite("GuiOptions_OptionsFullscreen"))) {
+        box->SetChecked(engine.Profiles->Fullscreen);
     }
 }
 
@@ -235,6 +251,12 @@ void TVNEngine::StartUp()
     // 16. The device-create handler, then the device itself.
     Device->OnCreate = [this](TDevice& device, bool& success) { OnDeviceCreate(device, success); };
     Device->OnTexturesLost = [this] { Images->ReloadTextures(); };
+    // The frame pauses the sound in the background too, but a minimised window draws no frame.
+    Device->OnDeactivate = [this] {
+        if (SoundEngine) {
+            SoundEngine->PauseAll();
+        }
+    };
     if (!Device->Initialize()) {
         if (!Device->LastError().empty()) {
             std::fprintf(stderr, "%s\n", Device->LastError().c_str());
@@ -665,6 +687,10 @@ void TVNEngine::RouteInput(const TInputEvent& event)
                                 Keyboard->LiveKey(kKeyLeftCtrl) || Keyboard->LiveKey(kKeyRightCtrl),
                                 Keyboard->LiveKey(kKeyLeftAlt) || Keyboard->LiveKey(kKeyRightAlt)};
         const int virtualKey = VirtualKeyCode(event.ScanCode);
+        if (virtualKey == kVkReturn && shift.Alt) {
+            ToggleFullscreen(*this);
+            break;
+        }
         FormKeyDown(virtualKey, shift);
         // These keys type a control character of their own, as text input does not carry them.
         if (virtualKey == kVkBack || virtualKey == kVkReturn || virtualKey == kVkEscape ||
