@@ -7,14 +7,24 @@
 #include "platform/FrameTimer.h"
 #include "platform/InputRecorder.h"
 #include "platform/InputScript.h"
+#include "platform/Paths.h"
 #include "platform/VideoSystem.h"
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 namespace
 {
+
+// The desktop pairs the window with its launcher entry and icon by the window's class, which
+// is the launcher's id. A class the user set in the environment stays.
+void NameTheWindowClass()
+{
+    setenv("SDL_VIDEO_X11_WMCLASS", LH_APP_ID, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", LH_APP_ID, 0);
+}
 
 int Fail(const std::string& message)
 {
@@ -71,8 +81,9 @@ int RunGame(TCommandLine commandLine, char** argv)
     TEngineOptions options;
     options.Headless = commandLine.Headless;
     options.Seed = commandLine.Seed;
-    options.DataDir = commandLine.DataDir;
+    options.DataDir = commandLine.DataDir.empty() ? GameDataFolder(ExecutableFolder()) : commandLine.DataDir;
     options.HomeDir = commandLine.HomeDir;
+    NameTheWindowClass();
     try {
         Engine = std::make_unique<TVNEngine>(options);
         if (!commandLine.TraceFile.empty() && !Engine->RunTrace().OpenFile(commandLine.TraceFile, error)) {
@@ -83,6 +94,8 @@ int RunGame(TCommandLine commandLine, char** argv)
     } catch (const std::exception& failure) {
         return StartUpFailed(failure.what(), commandLine.Headless);
     }
+    // Without its picture the window keeps the desktop's default icon; nothing else is amiss.
+    Engine->Device->SetIcon(Engine->DataDir() + "/data/icon.png");
 
     TApplication application(*Engine->Device, *Engine->Timer);
     const bool ran = application.Run(*Engine, run, error);

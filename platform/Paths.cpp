@@ -20,6 +20,35 @@ std::string ExecutableFolder()
     return folder;
 }
 
+namespace
+{
+
+// The one file every game data folder holds: start-up cannot go on without it.
+bool HoldsGameData(const std::filesystem::path& folder)
+{
+    std::error_code code;
+    return std::filesystem::is_regular_file(folder / "data" / "config.dat", code);
+}
+
+} // namespace
+
+std::string GameDataFolder(const std::string& executableFolder)
+{
+    const std::filesystem::path beside = executableFolder;
+    if (HoldsGameData(beside)) {
+        return executableFolder;
+    }
+    const std::filesystem::path installed = (beside / ".." / "share" / "lanceheart").lexically_normal();
+    if (HoldsGameData(installed)) {
+        std::string folder = installed.string();
+        while (folder.size() > 1 && folder.back() == '/') {
+            folder.pop_back();
+        }
+        return folder;
+    }
+    return executableFolder;
+}
+
 std::string UserDataFolder()
 {
     const char* xdg = std::getenv("XDG_DATA_HOME");

@@ -85,49 +85,6 @@ void DrawTitle(cairo_t* cr, const TTitleText& title)
     Ribbon(cr, cx, 138, 420, 38, title.Subtitle, 22);
 }
 
-void Crest(cairo_t* cr, double cx, double cy, double scale)
-{
-    TSaved saved(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, scale, scale);
-    Glow(cr, 0, 0, 150, Palette::kGoldLight.WithAlpha(0.4));
-    for (int side : {-1, 1}) {
-        for (int i = 0; i < 8; ++i) {
-            double a = M_PI / 2 + side * (0.55 + i * 0.3);
-            TSaved leaf(cr);
-            cairo_translate(cr, std::cos(a) * 104, std::sin(a) * 104);
-            cairo_rotate(cr, a + side * M_PI / 2 + side * 0.5);
-            EllipsePath(cr, 0, 0, 18, 8);
-            FillShaded(cr, Palette::kGrassLight, Palette::kGrassDark, 2.2);
-        }
-    }
-    cairo_move_to(cr, -70, -84);
-    cairo_line_to(cr, 70, -84);
-    cairo_curve_to(cr, 74, 8, 46, 66, 0, 96);
-    cairo_curve_to(cr, -46, 66, -74, 8, -70, -84);
-    cairo_close_path(cr);
-    FillLinearPreserve(cr, 0, -84, 0, 96,
-                       {{0, Palette::kBlue.Lighter(0.3)}, {1, Palette::kBlue.Darker(0.35)}});
-    StrokeOutline(cr, 3);
-    cairo_move_to(cr, -62, -76);
-    cairo_line_to(cr, 62, -76);
-    cairo_curve_to(cr, 65, 4, 40, 57, 0, 86);
-    cairo_curve_to(cr, -40, 57, -65, 4, -62, -76);
-    cairo_close_path(cr);
-    StrokeLine(cr, 4, Palette::kGold);
-    HeartPath(cr, 0, 0, 84);
-    FillLinearPreserve(cr, 0, -36, 0, 44,
-                       {{0, Palette::kGoldLight}, {0.5, Palette::kGold}, {1, Palette::kGoldDark}});
-    StrokeOutline(cr, 3);
-    Gloss(cr, -14, -12, 22, 18, 0.5);
-    TSaved lance(cr);
-    cairo_rotate(cr, -0.75);
-    RoundedRectPath(cr, -130, -5, 220, 10, 5);
-    FillShaded(cr, Palette::kWoodLight, Palette::kWood, 2.5);
-    PolygonPath(cr, {{88, -12}, {142, 0}, {88, 12}});
-    FillShaded(cr, Palette::kSteelLight, Palette::kSteel, 2.5);
-}
-
 void DrawLogo(cairo_t* cr)
 {
     Crest(cr, 210, 150, 1.0);
@@ -364,6 +321,49 @@ void DrawGameEnd(cairo_t* cr)
 }
 
 } // namespace
+
+void Crest(cairo_t* cr, double cx, double cy, double scale)
+{
+    TSaved saved(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, scale, scale);
+    Glow(cr, 0, 0, 150, Palette::kGoldLight.WithAlpha(0.4));
+    for (int side : {-1, 1}) {
+        for (int i = 0; i < 8; ++i) {
+            double a = M_PI / 2 + side * (0.55 + i * 0.3);
+            TSaved leaf(cr);
+            cairo_translate(cr, std::cos(a) * 104, std::sin(a) * 104);
+            cairo_rotate(cr, a + side * M_PI / 2 + side * 0.5);
+            EllipsePath(cr, 0, 0, 18, 8);
+            FillShaded(cr, Palette::kGrassLight, Palette::kGrassDark, 2.2);
+        }
+    }
+    cairo_move_to(cr, -70, -84);
+    cairo_line_to(cr, 70, -84);
+    cairo_curve_to(cr, 74, 8, 46, 66, 0, 96);
+    cairo_curve_to(cr, -46, 66, -74, 8, -70, -84);
+    cairo_close_path(cr);
+    FillLinearPreserve(cr, 0, -84, 0, 96,
+                       {{0, Palette::kBlue.Lighter(0.3)}, {1, Palette::kBlue.Darker(0.35)}});
+    StrokeOutline(cr, 3);
+    cairo_move_to(cr, -62, -76);
+    cairo_line_to(cr, 62, -76);
+    cairo_curve_to(cr, 65, 4, 40, 57, 0, 86);
+    cairo_curve_to(cr, -40, 57, -65, 4, -62, -76);
+    cairo_close_path(cr);
+    StrokeLine(cr, 4, Palette::kGold);
+    HeartPath(cr, 0, 0, 84);
+    FillLinearPreserve(cr, 0, -36, 0, 44,
+                       {{0, Palette::kGoldLight}, {0.5, Palette::kGold}, {1, Palette::kGoldDark}});
+    StrokeOutline(cr, 3);
+    Gloss(cr, -14, -12, 22, 18, 0.5);
+    TSaved lance(cr);
+    cairo_rotate(cr, -0.75);
+    RoundedRectPath(cr, -130, -5, 220, 10, 5);
+    FillShaded(cr, Palette::kWoodLight, Palette::kWood, 2.5);
+    PolygonPath(cr, {{88, -12}, {142, 0}, {88, 12}});
+    FillShaded(cr, Palette::kSteelLight, Palette::kSteel, 2.5);
+}
 
 void RegisterScreenPictures(TPictureRegistry& registry)
 {

@@ -2,13 +2,15 @@
 // archive, plus a contact sheet to review them.
 //
 //   artbuild <out-dir> [--art <assets/art>] [--fonts <DejaVu folder>] [--sheet <png>]
-//            [--only <name part>] [--threads <n>]
+//            [--only <name part>] [--threads <n>] [--icon <size>:<png>]...
 //
-// Writes <out-dir>/images.vndb and the contact sheet (default <out-dir>/contact-sheet.png).
+// Writes <out-dir>/images.vndb and the contact sheet (default <out-dir>/contact-sheet.png),
+// and the desktop icon at each size asked for with --icon.
 // With --only, just the matching pictures are drawn onto the sheet and no archive is written:
 // the quick loop for working on a few pictures.
 
 #include "platform/Archive.h"
+#include "tools/artbuild/AppIcon.h"
 #include "tools/artbuild/ContactSheet.h"
 #include "tools/artbuild/Fonts.h"
 #include "tools/artbuild/Paint.h"
@@ -34,6 +36,11 @@ namespace
 constexpr const char* kCharset = "EastEurope";
 constexpr int kSheetWidth = 2400;
 
+struct TIconRequest {
+    int Size = 0;
+    std::string Path;
+};
+
 struct TOptions {
     std::string OutDir;
     std::string ArtFolder = "assets/art";
@@ -41,7 +48,25 @@ struct TOptions {
     std::string SheetPath;
     std::string Only;
     int Threads = 0;
+    std::vector<TIconRequest> Icons;
 };
+
+// "<size>:<png>", as in "256:icons/lanceheart.png".
+TIconRequest ParseIconRequest(const std::string& text)
+{
+    const size_t colon = text.find(':');
+    size_t digits = 0;
+    int size = 0;
+    try {
+        size = std::stoi(text.substr(0, colon), &digits);
+    } catch (const std::exception&) {
+        digits = 0;
+    }
+    if (colon == std::string::npos || digits != colon || size <= 0 || colon + 1 == text.size()) {
+        throw std::runtime_error("--icon wants <size>:<png>, not " + text);
+    }
+    return {size, text.substr(colon + 1)};
+}
 
 TOptions ParseOptions(int argc, char** argv)
 {
@@ -64,6 +89,8 @@ TOptions ParseOptions(int argc, char** argv)
             options.Only = value();
         } else if (arg == "--threads") {
             options.Threads = std::stoi(value());
+        } else if (arg == "--icon") {
+            options.Icons.push_back(ParseIconRequest(value()));
         } else if (!arg.empty() && arg[0] != '-' && options.OutDir.empty()) {
             options.OutDir = arg;
         } else {
@@ -160,6 +187,9 @@ void Run(const TOptions& options)
         WriteArchive(options.OutDir + "/images.vndb", fonts, pictures);
     }
     WriteSheet(options.SheetPath, fonts, pictures);
+    for (const TIconRequest& icon : options.Icons) {
+        WriteAppIcon(icon.Size, icon.Path);
+    }
 }
 
 } // namespace
