@@ -195,15 +195,16 @@ void TVNEngine::StartUp()
     LoadConfig(*Streams, ConfigPath, config);
     TakeConfig(config);
 
-    // 5. Profiles. A damaged profile file is set aside by the store, never lost.
+    // 5. Message-catalogue language (the window has no texts of its own to translate). Chosen
+    // before the profiles are read: a first run names the default best scores in it.
+    Language = SelectLanguage(Language, DataFolder);
+
+    // 6. Profiles. A damaged profile file is set aside by the store, never lost.
     Profiles = std::make_unique<TVNProfiles>(*Streams, ProfilesPath, ProfileDefaultsFrom(config));
     Profiles->Load();
 
-    // 6.
+    // 7.
     FontCharset = Charset;
-
-    // 7. Message-catalogue language (the window has no texts of its own to translate).
-    Language = SelectLanguage(Language, DataFolder);
 
     // 8. Device and canvas; linear filtering on.
     Device = std::make_unique<TDevice>(Options.Headless);
