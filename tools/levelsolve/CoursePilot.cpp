@@ -1,0 +1,214 @@
+#include "tools/levelsolve/CoursePilot.h"
+
+#include "engine/VNEngine.h"
+#include "game/VNGameplay.h"
+#include "game/VNLevelBox.h"
+#include "game/VNLevelFile.h"
+#include "game/VNMyPlayer.h"
+#include "game/VNPlayerStates.h"
+#include "platform/SpriteEngine.h"
+#include "tests/levels/StageRun.h"
+#include "tools/levelsolve/SolutionScript.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+constexpr float kFeetBelowCentre = 80;
+constexpr float kJumpBeforeEdge = 20;
+constexpr float kJumpBeforeObstacle = 70;
+// How near a creature may come before the knight strikes (on foot) or jumps it (riding).
+constexpr float kCreatureRange = 90;
+// How near the knight walks up to what his lance must open.
+constexpr float kLanceRange = 45;
+// Where he stops before a raised drawbridge.
+constexpr float kBridgeWait = 30;
+constexpr int kAttackTicks = 30;
+constexpr int kMountTicks = 6;
+constexpr int kJumpTakeOff = 8;
+
+bool IsGround(const TLevelBox& box)
+{
+    return box.SpriteType == kSpriteSolid && box.CollideType == kCollideGround;
+}
+
+// Things to jump over: hazards, items that poison or dim, and (riding) palisades and walls,
+// climbed on the way.
+bool IsObstacle(const TLevelBox& box, bool riding)
+{
+    return (box.HasBody() && box.CollideType >= kCollideHarm10 && box.CollideType <= kCollideDeadly) ||
+           box.CollideType == kCollidePoison || box.CollideType == kCollideDimming ||
+           (riding && (box.CollideType == kCollideBlocker || box.CollideType == kCollideBreakable));
+}
+
+bool IsHanging(int state)
+{
+    return state == kPlayerHang || state == kPlayerJumpToHang || state == kPlayerGrab ||
+           state == kPlayerHangWalkRight || state == kPlayerHangWalkLeft;
+}
+
+float HalfWidth(const TVNLevelBox& box)
+{
+    return box.PatternWidth() / 2.0f;
+}
+
+} // namespace
+
+bool TCoursePilot::Play(TStageRun& run, TSolutionScript& script, int limit)
+{
+    for (int tick = 0; tick < limit && !run.Won() && !run.Lost(); ++tick) {
+        TVNMyPlayer* hero = run.Hero();
+        if (hero == nullptr || hero->State == kPlayerDie || hero->State == kPlayerWin) {
+            run.Run(1);
+            continue;
+        }
+        Steer(run, script);
+        run.Run(1);
+    }
+    run.RunUntilEnd(200);
+    return run.Won() && run.Hero() != nullptr && run.Hero()->State == kPlayerWin;
+}
+
+void TCoursePilot::HoldRight(TSolutionScript& script, bool hold)
+{
+    if (hold != RightHeld) {
+        script.At(1, hold ? "keydown Right" : "keyup Right");
+        RightHeld = hold;
+    }
+}
+
+template <typename TWanted>
+TVNLevelBox* TCoursePilot::Ahead(TStageRun& run, float reach, TWanted wanted) const
+{
+    auto* scene = dynamic_cast<TVNGameplay*>(run.Game().Game().SpriteEngine->FindSprite(TVNGameplay::kName));
+    const TVNMyPlayer& hero = *run.Hero();
+    TVNLevelBox* nearest = nullptr;
+    float nearestGap = reach;
+    for (int i = 0; scene != nullptr && i < scene->BoxCount(); ++i) {
+        auto* box =
+            dynamic_cast<TVNLevelBox*>(run.Game().Game().SpriteEngine->FindSprite(*scene->BoxName(i)));
+        if (box == nullptr || box->Active == 0 || !wanted(*box)) {
+            continue;
+        }
+        const float gap = box->StaticX - HalfWidth(*box) - hero.LevelX;
+        const bool level = std::abs(box->StaticY - hero.LevelY) < 140;
+        if (level && gap > -HalfWidth(*box) && gap < nearestGap) {
+            nearest = box;
+            nearestGap = gap;
+        }
+    }
+    return nearest;
+}
+
+void TCoursePilot::Steer(TStageRun& run, TSolutionScript& script)
+{
+    TVNMyPlayer& hero = *run.Hero();
+    TVNEngine& engine = run.Game().Game();
+    if (engine.Paused || run.Now() < BusyUntil) {
+        return;
+    }
+    if (IsHanging(hero.State)) {
+        script.Tap(1, "Down");
+        BusyUntil = run.Now() + 2;
+        return;
+    }
+    if (Jumping) {
+        // Held through the rise for the full jump; let go on the way down, or when the jump
+        // was never taken.
+        const bool falling = !hero.Grounded() && hero.VelocityY > 0;
+        if (falling || (hero.Grounded() && run.Now() > JumpedAt + kJumpTakeOff)) {
+            script.At(1, "keyup Space");
+            Jumping = false;
+        }
+        return;
+    }
+    if (!hero.Grounded()) {
+        return;
+    }
+
+    // What only the lance opens. A rider climbs palisades and walls instead; the button of a
+    // drawbridge he must get off for.
+    const TVNLevelBox* lanceTarget = Ahead(run, kLanceRange, [&](const TVNLevelBox& box) {
+        if (box.SpriteType != kSpriteObstacle) {
+            return false;
+        }
+        if (box.CollideType == kCollideBlocker || box.CollideType == kCollideBreakable) {
+            return hero.OnFoot() && box.Untriggered();
+        }
+        if (box.CollideType == kCollideButton) {
+            auto* bridge = dynamic_cast<TVNLevelBox*>(engine.SpriteEngine->FindSprite(box.LinkName));
+            return bridge != nullptr && bridge->Angle > 0 && bridge->Lowering == 0;
+        }
+        return false;
+    });
+    if (lanceTarget != nullptr) {
+        HoldRight(script, false);
+        if (!hero.OnFoot()) {
+            script.Tap(1, "Return");
+            BusyUntil = run.Now() + kMountTicks;
+        } else {
+            script.Tap(1, "Left Ctrl");
+            BusyUntil = run.Now() + kAttackTicks;
+        }
+        return;
+    }
+
+    // A raised drawbridge: wait at the edge until it is down.
+    const TVNLevelBox* bridge = Ahead(run, kBridgeWait, [](const TVNLevelBox& box) {
+        return box.CollideType == kCollideDrawbridge && box.Angle > 0;
+    });
+    if (bridge != nullptr) {
+        HoldRight(script, false);
+        return;
+    }
+
+    const TVNLevelBox* creature =
+        Ahead(run, kCreatureRange, [](const TVNLevelBox& box) { return box.SpriteType == kSpriteEnemy; });
+    if (creature != nullptr && hero.OnFoot()) {
+        script.Tap(1, "Left Ctrl");
+        BusyUntil = run.Now() + kAttackTicks;
+        return;
+    }
+
+    HoldRight(script, true);
+    if (creature != nullptr ||
+        MustJump(run.Level(), hero.LevelX, hero.LevelY + kFeetBelowCentre, !hero.OnFoot())) {
+        script.At(1, "keydown Space");
+        Jumping = true;
+        JumpedAt = run.Now();
+    }
+}
+
+bool TCoursePilot::MustJump(const TLevelFile& level, float x, float feet, bool riding) const
+{
+    const TLevelBox* under = nullptr;
+    for (const TLevelBox& box : level.Boxes) {
+        const float top = box.StaticY - box.BodyHeight / 2.0f;
+        if (IsGround(box) && std::abs(top - feet) < 25 && box.StaticX - box.BodyWidth / 2.0f <= x &&
+            x <= box.StaticX + box.BodyWidth / 2.0f) {
+            under = &box;
+        }
+    }
+    if (under == nullptr) {
+        return false;
+    }
+    const float right = under->StaticX + under->BodyWidth / 2.0f;
+    const bool joined = std::any_of(level.Boxes.begin(), level.Boxes.end(), [&](const TLevelBox& box) {
+        const float left = box.StaticX - box.BodyWidth / 2.0f;
+        return IsGround(box) && box.BodyHeight >= 100 && std::abs(left - right) < 1;
+    });
+    const bool bridged = std::any_of(level.Boxes.begin(), level.Boxes.end(), [&](const TLevelBox& box) {
+        const float left = box.StaticX - box.BodyWidth / 2.0f;
+        return box.CollideType == kCollideDrawbridge && std::abs(left - right) < 2;
+    });
+    if (!joined && !bridged && x > right - kJumpBeforeEdge) {
+        return true;
+    }
+    return std::any_of(level.Boxes.begin(), level.Boxes.end(), [&](const TLevelBox& box) {
+        const float ahead = box.StaticX - box.BodyWidth / 2.0f - x;
+        return IsObstacle(box, riding) && std::abs(box.StaticY - feet) < 80 && ahead > 0 &&
+               ahead < kJumpBeforeObstacle;
+    });
+}

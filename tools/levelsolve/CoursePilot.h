@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+class TStageRun;
+class TSolutionScript;
+class TVNLevelBox;
+class TVNMyPlayer;
+struct TLevelFile;
+
+// Rides (or walks) an ordinary stage from the start to the exit with the keyboard, looking at
+// the level as the player sees it: it holds Right, jumps at the edge of every gap and over what
+// lies in the way, lets go of a beam it caught by chance, strikes creatures ahead with the lance
+// when on foot and jumps them when riding, and for what only the lance opens (a palisade, a
+// breakable wall, the button of a drawbridge) gets off the horse, strikes it and goes on on foot,
+// waiting at a chasm until its bridge is down.
+class TCoursePilot final
+{
+public:
+    bool Play(TStageRun& run, TSolutionScript& script, int limit);
+
+private:
+    // What the pilot does in one tick.
+    void Steer(TStageRun& run, TSolutionScript& script);
+    void HoldRight(TSolutionScript& script, bool hold);
+    bool MustJump(const TLevelFile& level, float x, float feet, bool riding) const;
+    // The nearest box ahead, within `reach` pixels of the knight's front, that `wanted` accepts.
+    template <typename TWanted> TVNLevelBox* Ahead(TStageRun& run, float reach, TWanted wanted) const;
+
+    bool RightHeld = false;
+    bool Jumping = false;
+    int JumpedAt = 0;
+    int BusyUntil = 0;
+};
