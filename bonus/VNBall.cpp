@@ -9,8 +9,8 @@
 #include "engine/VNCommands.h"
 #include "engine/VNLanguage.h"
 #include "engine/VNUtils.h"
+#include "game/VNComboPraise.h"
 #include "particles/VNParticleEffects.h"
-#include "particles/VNParticleLabelStretch.h"
 #include "particles/VNParticleSystem.h"
 #include "sound/VNSoundEngine.h"
 
@@ -38,11 +38,6 @@ void PlayEffect(const char* sound)
 float GameFadeSpeed()
 {
     return static_cast<float>(::Engine->FadeSpeed);
-}
-
-std::string Gain(int32_t amount, const char* unitKey)
-{
-    return "+" + std::to_string(amount) + " " + Translate(unitKey);
 }
 
 // Points won from a pocket or an item, by its contact code.
@@ -107,23 +102,6 @@ const TSpecialItem* SpecialItem(int32_t collideType)
 
 constexpr const char* kPraises[] = {"GamePlay EXCELLENT!", "Gameplay GREAT!", "Gameplay MAGNIFICIENT!",
                                     "Gameplay SUPER!"};
-
-void StretchLabel(const std::string& text, float y)
-{
-    auto* label = new TVNParticleLabelStretch(::Engine->SpriteEngine.get());
-    label->Text = text;
-    label->SetImageName("nil.engine");
-    label->DrawMode = kDrawAlphaBlend;
-    label->HoldTicks = 30;
-    label->Font = ::Engine->BigFont;
-    label->Colors = {0xFFFFFFFF, 0xFFFFFFFF};
-    label->MaxSpacing = label->SpacingFor(text) / 2;
-    label->FadeStep = 10;
-    label->Mode = 0;
-    label->X = 400;
-    label->Y = y;
-    label->SetZ(56);
-}
 
 // The reward for clearing every target: a life more often than not, else points.
 struct TAllItemsReward {
@@ -266,7 +244,7 @@ void TVNBall::Touch(TVNGameBonus& scene, VNGameBonus::TBox& box)
             EndShot();
         } else if (const int32_t points = PocketPoints(collide); points > 0) {
             scene.Score += points;
-            PointsFlight(at, kScoreCounter, nullptr, Gain(points, "GamePlay points"));
+            PointsFlight(at, kScoreCounter, nullptr, GainText(points, "GamePlay points"));
             PlayEffect("catapult_winpocket.wav");
             CountCombo();
             EndShot();
@@ -275,7 +253,7 @@ void TVNBall::Touch(TVNGameBonus& scene, VNGameBonus::TBox& box)
     }
     if (box.SpriteType == kSpriteEnemy) {
         scene.Score += 15;
-        PointsFlight(at, kScoreCounter, nullptr, Gain(15, "GamePlay points"));
+        PointsFlight(at, kScoreCounter, nullptr, GainText(15, "GamePlay points"));
         HitEnemyEffect(staticX, staticY, nullptr);
         PlayEffect("player_hitenemy.wav");
         box.Release();
@@ -290,20 +268,20 @@ void TVNBall::Touch(TVNGameBonus& scene, VNGameBonus::TBox& box)
     if (IsItemBox(box.SpriteType)) {
         if (const TSpecialItem* item = SpecialItem(collide)) {
             scene.Score += 50;
-            PointsFlight(at, kScoreCounter, nullptr, Gain(50, "GamePlay points"));
+            PointsFlight(at, kScoreCounter, nullptr, GainText(50, "GamePlay points"));
             PlayEffect("player_specialitem.wav");
             SpecialItemEffect(Translate(item->NameKey), item->Number);
         } else if (const int32_t points = ItemPoints(collide); points > 0) {
             scene.Score += points;
-            PointsFlight(at, kScoreCounter, nullptr, Gain(points, "GamePlay points"));
+            PointsFlight(at, kScoreCounter, nullptr, GainText(points, "GamePlay points"));
             PlayEffect("player_item.wav");
         } else if (collide == kCollideExtraLife) {
             scene.LivesWon += 1;
-            LifeFlight(at, kLivesCounter, nullptr, Gain(1, "GamePlay life"));
+            LifeFlight(at, kLivesCounter, nullptr, GainText(1, "GamePlay life"));
             PlayEffect("player_life.wav");
         } else if (collide == kCollideStone) {
             scene.StoneBalance += 1;
-            StonesFlight(at, kStonesCounter, nullptr, Gain(1, "GamePlay stone"));
+            StonesFlight(at, kStonesCounter, nullptr, GainText(1, "GamePlay stone"));
             PlayEffect("player_bonusaddons.wav");
         } else {
             if (collide == kCollideLooseBox && box.SpriteType != kSpriteMarker && !box.Bound) {
@@ -328,8 +306,7 @@ void TVNBall::CountCombo()
     if (ComboCount != kCombo)
         return;
     ComboCount = 0;
-    StretchLabel(Translate(kPraises[Random(4)]), 510);
-    StretchLabel(Gain(kComboBonus, "GamePlay points"), 540);
+    ComboPraise(Translate(kPraises[Random(4)]), kComboBonus);
     if (auto* scene = FindBonusSprite<TVNGameBonus>(TVNGameBonus::kName))
         scene->Score += kComboBonus;
 }
@@ -389,8 +366,8 @@ void TVNBall::AllItemsReward(TVNGameBonus& scene)
             continue;
         scene.LivesWon += reward.Lives;
         scene.Score += reward.Points;
-        const std::string text =
-            reward.Lives > 0 ? Gain(reward.Lives, "GamePlay life") : Gain(reward.Points, "GamePlay points");
+        const std::string text = reward.Lives > 0 ? GainText(reward.Lives, "GamePlay life")
+                                                  : GainText(reward.Points, "GamePlay points");
         ProgressLabelEffect(Translate("GameCatapult ALL ITEMS COLLECTED!"), text);
         PlayEffect(reward.Sound);
         return;

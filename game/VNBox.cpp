@@ -22,7 +22,7 @@ constexpr int kBubbleChance = 50;
 
 } // namespace
 
-TBox::TBox(TSprite* parent, TVNCamera* camera) : TVNBoxPhysics(parent), Camera(camera) {}
+TBox::TBox(TSprite* parent, TVNCamera* camera) : TVNLevelBox(parent, camera) {}
 
 bool TBox::IsMouseTarget() const
 {
@@ -37,7 +37,7 @@ bool TBox::InScene() const
 
 void TBox::DoMove(float moveCount)
 {
-    TVNBoxPhysics::DoMove(moveCount);
+    TVNLevelBox::DoMove(moveCount);
     if (!InScene())
         return;
     const float halfWidth = PatternWidth() / 2.0f;
@@ -51,39 +51,6 @@ void TBox::DoMove(float moveCount)
         Bubble();
     if (Lowering == 1)
         Lower();
-}
-
-void TBox::Patrol()
-{
-    const bool paused = ::Engine != nullptr && ::Engine->Paused;
-    DoAnimate = !paused;
-    if (paused)
-        return;
-    // Not mirrored walks right. At the right end the enemy turns and steps back in the same
-    // tick; at the left end it turns and steps on the next.
-    if (StaticX < MoveCentreX + MoveLength / 2 && !MirrorX)
-        StaticX += MoveSpeed;
-    else
-        MirrorX = true;
-    if (StaticX > MoveCentreX - MoveLength / 2 && MirrorX)
-        StaticX -= MoveSpeed;
-    else
-        MirrorX = false;
-}
-
-void TBox::PlaceOnScreen()
-{
-    const float cameraX = Camera != nullptr ? Camera->X : 0;
-    const float cameraY = Camera != nullptr ? Camera->Y : 0;
-    const bool followsBody =
-        (SpriteType == kSpritePhysics || SpriteType == kSpriteAnimatedPhysics) && Bound && Body() != nullptr;
-    if (followsBody) {
-        SetX(Body()->GetPosition().X - cameraX);
-        SetY(Body()->GetPosition().Y - cameraY);
-    } else {
-        SetX(StaticX - cameraX);
-        SetY(StaticY - cameraY);
-    }
 }
 
 void TBox::Lower()
@@ -146,8 +113,7 @@ void TBox::OnMouseLeave()
 
 void TBox::Release()
 {
-    TVNBoxPhysics::Release();
-    Active = 0;
+    TVNLevelBox::Release();
     if (Hover != nullptr && IsMouseTarget())
         Hover->Clear();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physics/VNBoxPhysics.h"
+#include "game/VNLevelBox.h"
 
 #include <cstdint>
 #include <string>
@@ -20,9 +20,9 @@ struct THoverBox {
 };
 
 // One object of a level: picture, block, enemy, physics box, item, marker, exit, button or
-// drawbridge. It keeps its level data, stands on screen relative to the camera, patrols when it
-// is an enemy, comes down when it is a drawbridge and reports itself when hovered.
-class TBox : public TVNBoxPhysics
+// drawbridge. Besides what every level box does, it comes down when it is a drawbridge, bubbles
+// when it is a dimming pitch and reports itself when hovered.
+class TBox : public TVNLevelBox
 {
 public:
     TBox(TSprite* parent, TVNCamera* camera);
@@ -36,23 +36,6 @@ public:
     // Boxes the player can point at: start marker, enemies, markers and obstacles.
     bool IsMouseTarget() const;
 
-    uint32_t SpriteType = 0;
-    int32_t PhysicsType = 0;
-    int32_t CollideType = 3;
-    int32_t Mass = 0;
-    int32_t Friction = 0;
-    int32_t Torque = 0;
-    float StaticX = 0;
-    float StaticY = 0;
-    int32_t Frames = 1;
-    float MoveSpeed = 0;
-    float MoveLength = 0;
-    float MoveCentreX = 0;
-    float MoveCentreY = 0;
-    std::string LinkName;
-    uint8_t Lowering = 0;
-    uint8_t Active = 0;
-    TVNCamera* Camera;
     // The hero's hovered-box record; none while there is no hero.
     THoverBox* Hover = nullptr;
     // The hero's state code: bubbling stops once he has won or died. None bubbles always.
@@ -60,8 +43,6 @@ public:
 
 private:
     bool InScene() const;
-    void Patrol();
-    void PlaceOnScreen();
     void Lower();
     void Bubble();
 };

@@ -4,10 +4,10 @@
 #include "engine/VNLanguage.h"
 #include "game/VNBox.h"
 #include "game/VNCameraSprite.h"
+#include "game/VNComboPraise.h"
 #include "game/VNLevelFile.h"
 #include "game/VNMyPlayer.h"
 #include "particles/VNParticleEffects.h"
-#include "particles/VNParticleLabelStretch.h"
 #include "platform/SpriteEngine.h"
 
 #include <algorithm>
@@ -39,44 +39,6 @@ constexpr TAttackZone kAttackZones[] = {
     {kPlayerAttackHang, 10, 20},
     {kPlayerAttackCrouch, 0, 10},
 };
-
-std::string PointsText(int points)
-{
-    return "+" + std::to_string(points) + " " + Translate("GamePlay points");
-}
-
-// A white text that gathers in the middle of the screen and flies apart again.
-void StretchLabel(const std::string& text, float y)
-{
-    if (::Engine == nullptr || ::Engine->SpriteEngine == nullptr)
-        return;
-    auto* label = new TVNParticleLabelStretch(::Engine->SpriteEngine.get());
-    label->Text = text;
-    label->SetImageName("nil.engine");
-    label->DrawMode = kDrawAlphaBlend;
-    label->HoldTicks = 30;
-    label->Font = ::Engine->BigFont;
-    label->Colors = {0xFFFFFFFF, 0xFFFFFFFF};
-    label->MaxSpacing = label->SpacingFor(text) / 2;
-    label->FadeStep = 10;
-    label->X = 400;
-    label->Y = y;
-    label->SetZ(56);
-}
-
-// An obstacle's animation has not run yet: more than one frame, standing on the first.
-bool AtRest(const TBox& box)
-{
-    return box.AnimCount > 1 && box.PatternIndex == 0 && box.AnimPos == 0;
-}
-
-void PlayOnce(TBox& box)
-{
-    box.AnimPos = 0;
-    box.PatternIndex = 0;
-    box.AnimLooped = false;
-    box.DoAnimate = true;
-}
 
 bool Overlap(float left1, float top1, float right1, float bottom1, float left2, float top2, float right2,
              float bottom2)
@@ -198,8 +160,7 @@ void TVNMyWeapon::CountCombo(TVNMyPlayer& hero)
     }
     if (ComboHits != 2)
         return;
-    StretchLabel(Translate("GamePlay DOUBLE ATTACK!"), 510);
-    StretchLabel(PointsText(kComboPoints), 540);
+    ComboPraise(Translate("GamePlay DOUBLE ATTACK!"), kComboPoints);
     hero.Score += kComboPoints;
     ComboActive = 0;
     ComboHits = 0;
@@ -226,7 +187,7 @@ void TVNMyWeapon::KillEnemy(TVNMyPlayer& hero, TBox& enemy)
     hero.Score += kEnemyPoints;
     hero.PlaySound("player_hitenemy.wav");
     HitEnemyEffect(enemy.StaticX, enemy.StaticY, enemy.Camera);
-    PointsFlight(OnScreen(enemy), kPointsCounter, enemy.Camera, PointsText(kEnemyPoints));
+    PointsFlight(OnScreen(enemy), kPointsCounter, enemy.Camera, GainText(kEnemyPoints, "GamePlay points"));
     enemy.Active = 0;
     enemy.OnMouseLeave();
     enemy.Release();
@@ -244,16 +205,16 @@ void TVNMyWeapon::HitObstacle(TVNMyPlayer& hero, TBox& obstacle)
         BreakBlocker(hero, obstacle);
         break;
     case kCollideLanceAnimated:
-        if (!AtRest(obstacle))
+        if (!obstacle.Untriggered())
             break;
-        PlayOnce(obstacle);
+        obstacle.Trigger();
         obstacle.Active = 0;
         obstacle.OnMouseLeave();
         break;
     case kCollideBreakable:
-        if (!AtRest(obstacle))
+        if (!obstacle.Untriggered())
             break;
-        PlayOnce(obstacle);
+        obstacle.Trigger();
         hero.PlaySound("player_hitblocker.wav");
         DustBurstEffect(obstacle.StaticX, obstacle.StaticY, obstacle.Camera);
         obstacle.Active = 0;
