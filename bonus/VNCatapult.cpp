@@ -5,6 +5,8 @@
 #include "bonus/VNGameBonus.h"
 #include "data/VNProfiles.h"
 #include "engine/VNCommands.h"
+#include "engine/VNCursor.h"
+#include "engine/VNLanguage.h"
 #include "platform/Keyboard.h"
 #include "sound/VNSoundEngine.h"
 
@@ -116,10 +118,16 @@ void TVNCatapult::DoMove(float moveCount)
     if (ball == nullptr)
         return;
     PlaceCompanions();
+    Steer(*ball);
+    ShowHintOnCursor();
+}
+
+void TVNCatapult::Steer(TVNBall& ball)
+{
     if (SteeringKeyHeld())
         return;
     const bool paused = ::Engine->Paused;
-    if (!paused && ball->Finished != 0)
+    if (!paused && ball.Finished != 0)
         return;
     // One menu per press: a held key must not open it again every tick, and while the game is
     // paused a menu or window is already up.
@@ -127,8 +135,8 @@ void TVNCatapult::DoMove(float moveCount)
         ::Engine->IssueCommand(cmdGameplayMenu);
     Roll();
     ChangePower();
-    if (MouseCommand == kCatapultFire && ball->Ready != 0)
-        Fire(*ball);
+    if (MouseCommand == kCatapultFire && ball.Ready != 0)
+        Fire(ball);
     UpdateHint();
     ApproachTarget();
 }
@@ -229,6 +237,17 @@ void TVNCatapult::UpdateHint()
         HintKey = kZones[ZoneCommand(MouseX, MouseY)].HintKey;
     else
         HintKey.clear();
+}
+
+void TVNCatapult::ShowHintOnCursor() const
+{
+    TVNCursor* cursor = ::Engine->Cursor.get();
+    if (cursor == nullptr)
+        return;
+    cursor->ShowHint = !HintKey.empty();
+    // A hint going away keeps its text while it fades.
+    if (cursor->ShowHint)
+        cursor->HintText = Translate(HintKey);
 }
 
 void TVNCatapult::ApproachTarget()

@@ -53,17 +53,21 @@ public:
     uint8_t MouseCommand = kCatapultIdle;
     float TargetX = 0;
     float TargetY = 0;
-    // Message id of the pointer's hint over the catapult's zones; empty while it is off.
+    // Message id of the pointer's hint over the catapult's zones; empty while it is off. The
+    // pointer shows it every tick.
     std::string HintKey;
 
 private:
     TVNBall* Ball() const;
     bool SteeringKeyHeld() const;
     void PlaceCompanions();
+    // Everything the player's mouse and keys do to the catapult this tick.
+    void Steer(TVNBall& ball);
     void Roll();
     void ChangePower();
     void Fire(TVNBall& ball);
     void UpdateHint();
+    void ShowHintOnCursor() const;
     void ApproachTarget();
     bool HasHorse() const;
 };

@@ -8,6 +8,7 @@
 #include "bonus/VNCatapult.h"
 #include "data/HKStreamCol.h"
 #include "data/VNProfiles.h"
+#include "engine/VNCursor.h"
 #include "engine/VNLanguage.h"
 #include "game/VNCamera.h"
 #include "physics/HGEWorld.h"
@@ -289,6 +290,9 @@ void TVNGameBonus::Release()
     if (Alive != 1)
         return;
     TVNGameFrame::Release();
+    // The catapult is going: its hint must not stay on the pointer over the next scene.
+    if (::Engine->Cursor != nullptr)
+        ::Engine->Cursor->ShowHint = false;
     if (!LoadedBackground.empty() && ::Engine->Images != nullptr)
         ::Engine->Images->Remove(LoadedBackground);
     for (int i = 0; i < BoxNames.Count(); ++i) {

@@ -6,6 +6,8 @@
 #include "bonus/VNGameBonus.h"
 #include "data/VNProfiles.h"
 #include "engine/VNCommands.h"
+#include "engine/VNCursor.h"
+#include "engine/VNLanguage.h"
 #include "tests/bonus/CatapultStageGame.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +137,42 @@ TEST(CatapultTest, HintNamesTheZoneUnderThePointer)
     stage.Game().Script(std::to_string(stage.Tick() + 1) + " move 200 50\n");
     stage.Run(3);
     EXPECT_EQ(catapult.HintKey, "");
+}
+
+TEST(CatapultTest, ThePointerCarriesTheHintUntilTheStageIsOver)
+{
+    TCatapultStageGame stage({BaseAt(200, 450), 4, 0});
+    ASSERT_TRUE(stage.Start());
+    const TVNCursor& cursor = *stage.Engine().Cursor;
+    struct TCase {
+        int X;
+        int Y;
+        const char* Key; // none: no hint
+    };
+    const TCase rows[] = {
+        {200, 450, "MouseSteering FIRE"},       {20, 450, "MouseSteering MOVE"},      {200, 50, nullptr},
+        {200, 590, "MouseSteering POWER DOWN"}, {200, 120, "MouseSteering POWER UP"}, {780, 100, nullptr},
+    };
+    for (const TCase& row : rows) {
+        stage.Game().Script(std::to_string(stage.Tick() + 1) + " move " + std::to_string(row.X) + " " +
+                            std::to_string(row.Y) + "\n");
+        stage.Run(2);
+        EXPECT_EQ(cursor.ShowHint, row.Key != nullptr) << row.X << ", " << row.Y;
+        if (row.Key != nullptr) {
+            EXPECT_EQ(cursor.HintText, Translate(row.Key)) << row.X << ", " << row.Y;
+        }
+    }
+    stage.Game().Script(std::to_string(stage.Tick() + 1) + " move 200 450\n");
+    stage.Run(10);
+    EXPECT_TRUE(cursor.ShowHint);
+    EXPECT_EQ(cursor.HintAlpha, 255);
+
+    // The free stone thrown, the stage is over: the hint goes although the pointer stays put.
+    stage.Fire();
+    ASSERT_TRUE(stage.RunUntilShotEnds());
+    ASSERT_EQ(stage.Ball()->Finished, 1);
+    stage.Run(2);
+    EXPECT_FALSE(cursor.ShowHint);
 }
 
 TEST(CatapultTest, AClickInTheTopStripDoesNothing)
