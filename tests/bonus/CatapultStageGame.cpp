@@ -9,6 +9,8 @@
 #include "data/HKStreamCol.h"
 #include "data/VNProfiles.h"
 #include "engine/VNCommands.h"
+#include "platform/Archive.h"
+#include "platform/ImageStore.h"
 #include "platform/SpriteEngine.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +45,8 @@ TCatapultStageGame::TCatapultStageGame(const TSetup& setup) : Setup(setup)
     profile.BonusAddons = setup.BonusAddons;
     profile.Points = setup.Points;
     profile.Lifes = setup.Lifes;
+    if (setup.StagePictures)
+        LoadStagePictures();
 }
 
 TCatapultStageGame::~TCatapultStageGame() = default;
@@ -69,21 +73,42 @@ TProfile& TCatapultStageGame::Profile()
     return *Engine().Profiles->Current();
 }
 
-bool TCatapultStageGame::Start()
+void TCatapultStageGame::LoadStagePictures()
+{
+    TVNEngine& engine = Engine();
+    TArchive& archive = *engine.ImagesArchive;
+    for (int i = 0; i < archive.RecordCount(); ++i) {
+        const std::string& name = archive.Record(i).Name;
+        const bool stagePicture =
+            name.find(".level") != std::string::npos || name.find(".sky") != std::string::npos ||
+            name.find(".player") != std::string::npos || name.find(".hud") != std::string::npos;
+        if (stagePicture && engine.Images->Find(name) == nullptr) {
+            EXPECT_TRUE(engine.Images->LoadFromArchive(archive, name)) << name;
+        }
+    }
+}
+
+bool TCatapultStageGame::Enter()
 {
     // Before the first tick: the stage replaces the splash the start-up asked for.
     Engine().IssueCommand(cmdBonusLevel);
     for (int tick = 0; tick < kLongestEntrance; ++tick) {
         Run(1);
-        if (Scene() != nullptr && !Engine().SceneChanging && Engine().CommandDone) {
-            Engine().IssueCommand(cmdGameplayReady);
-            Run(3);
-            EXPECT_FALSE(Engine().Paused);
-            return !Engine().Paused;
-        }
+        if (Scene() != nullptr && !Engine().SceneChanging && Engine().CommandDone)
+            return true;
     }
     ADD_FAILURE() << "the catapult stage never showed";
     return false;
+}
+
+bool TCatapultStageGame::Start()
+{
+    if (!Enter())
+        return false;
+    Engine().IssueCommand(cmdGameplayReady);
+    Run(3);
+    EXPECT_FALSE(Engine().Paused);
+    return !Engine().Paused;
 }
 
 void TCatapultStageGame::Hold(int x, int y, int ticks)

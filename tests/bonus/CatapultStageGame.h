@@ -20,8 +20,9 @@ class THud;
 } // namespace VNGameBonus
 
 // The whole game over the dummy drivers with the game's own pictures, sounds and texts, one
-// fixture catapult stage in its maps folder and a profile standing on that stage. Start()
-// enters the stage (command 80), waits for it to show and presses the ready button (47).
+// fixture catapult stage in its maps folder and a profile standing on that stage. Enter() goes
+// into the stage (command 80) and waits for it to show behind its ready window; Start() also
+// presses the ready button (47).
 class TCatapultStageGame final
 {
 public:
@@ -32,12 +33,18 @@ public:
         int32_t Points = 1000;
         int32_t Lifes = 4;
         uint32_t Seed = 1;
+        // The stage's own pictures (catapult, stone, boxes, sky, HUD), as the loading screen
+        // puts them into the store before any stage; without them every sprite of the stage is
+        // drawn as nothing.
+        bool StagePictures = false;
     };
 
     explicit TCatapultStageGame(const TSetup& setup);
     ~TCatapultStageGame();
 
-    // Enters the stage and unpauses it; false (with the test failed) when it never shows.
+    // Enters the stage; false (with the test failed) when it never shows.
+    bool Enter();
+    // Enters the stage and unpauses it.
     bool Start();
 
     THeadlessGame& Game() { return *Headless; }
@@ -64,6 +71,7 @@ public:
 private:
     void LinkGameData() const;
     void WriteLevel(const std::string& mapIni) const;
+    void LoadStagePictures();
 
     TTempDir Folder;
     TSetup Setup;

@@ -1,0 +1,153 @@
+// A catapult stage played with the mouse alone, as a player would: the ready window's button,
+// the power lowered under the catapult, one throw through a life and a stone into a pocket, the
+// stage's panel counting the result and the win window's button handing it out.
+#include "bonus/VNBall.h"
+#include "bonus/VNBonusHud.h"
+#include "bonus/VNBonusStatistics.h"
+#include "bonus/VNCatapult.h"
+#include "bonus/VNGameBonus.h"
+#include "data/VNProfiles.h"
+#include "engine/VNCommands.h"
+#include "gui/VNBasicGUIControl.h"
+#include "platform/SpriteEngine.h"
+#include "tests/bonus/CatapultStageGame.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace
+{
+
+constexpr int kStage = 4;
+
+// A meadow: the catapult's base, a life and a stone on the arc of a throw at power 5 (the ball
+// passes (355, 322) and (505, 338)), the pocket where it comes down, a barrel blocker below the
+// arc and, under the turf, ground that ends a missed shot. The two items are the field's only
+// targets.
+const char* const kField =
+    "[Sky]\nImageName=meadow.sky\n[Background]\nImageName=meadow_back.image\n"
+    "[Box]\nCount=8\n"
+    "[Box0]\nName=base\nImageName=catapult_base.level\nSpriteType=4\nStaticX=200\n"
+    "StaticY=450\n"
+    "[Box1]\nName=turf1\nImageName=meadow_ground_wide.level\nSpriteType=0\nStaticX=200\n"
+    "StaticY=575\nZ=2\n"
+    "[Box2]\nName=turf2\nImageName=meadow_ground_wide.level\nSpriteType=0\nStaticX=600\n"
+    "StaticY=575\nZ=2\n"
+    "[Box3]\nName=life\nImageName=heart.level\nSpriteType=8\nCollideType=19\n"
+    "StaticX=355\nStaticY=322\nBodyWidth=40\nBodyHeight=36\nZ=5\n"
+    "[Box4]\nName=stone\nImageName=stone.level\nSpriteType=8\nCollideType=26\n"
+    "StaticX=505\nStaticY=338\nBodyWidth=40\nBodyHeight=36\nZ=5\n"
+    "[Box5]\nName=pocket\nImageName=pocket50.level\nSpriteType=10\nCollideType=30\n"
+    "StaticX=680\nStaticY=495\nBodyWidth=100\nBodyHeight=60\nMass=0\nFrames=4\nSpeed=2\n"
+    "Z=5\n"
+    "[Box6]\nName=barrels\nImageName=bonus_blocker.level\nSpriteType=10\nCollideType=32\n"
+    "StaticX=470\nStaticY=495\nBodyWidth=60\nBodyHeight=60\nMass=0\nFrames=7\nSpeed=3\n"
+    "Z=5\n"
+    "[Box7]\nName=ground\nImageName=nil.level\nSpriteType=10\nCollideType=27\n"
+    "StaticX=400\nStaticY=545\nBodyWidth=800\nBodyHeight=40\nMass=0\n";
+
+// The buttons where the window builders put them.
+struct TWindowButton {
+    const char* Sprite;
+    int X;
+    int Y;
+};
+
+constexpr TWindowButton kReadyButton{"GuiGameplayReady_GameplayReadyButton", 400, 400};
+constexpr TWindowButton kWinButton{"GuiWin_WinContinue", 400, 500};
+constexpr int kLongestWindowEntrance = 200;
+
+// Waits until the button has popped in and takes clicks, then clicks it with the mouse.
+void ClickButton(TCatapultStageGame& stage, const TWindowButton& button)
+{
+    const TVNBasicGuiControl* control = nullptr;
+    for (int tick = 0; tick < kLongestWindowEntrance; ++tick) {
+        control =
+            dynamic_cast<const TVNBasicGuiControl*>(stage.Engine().SpriteEngine->FindSprite(button.Sprite));
+        if (control != nullptr && control->Enabled && control->Alpha == 255)
+            break;
+        stage.Run(1);
+    }
+    ASSERT_NE(control, nullptr) << button.Sprite << " never showed";
+    ASSERT_TRUE(control->Enabled && control->Alpha == 255) << button.Sprite << " never took clicks";
+    EXPECT_FLOAT_EQ(control->X, static_cast<float>(button.X));
+    EXPECT_FLOAT_EQ(control->Y, static_cast<float>(button.Y));
+    stage.Click(button.X, button.Y);
+    stage.Run(5);
+}
+
+int Issued(TCatapultStageGame& stage, int command)
+{
+    const std::vector<int> issued = stage.Game().Commands();
+    return static_cast<int>(std::count(issued.begin(), issued.end(), command));
+}
+
+TEST(CatapultStageTest, OneStoneFromTheReadyWindowToTheWinWindowPlayedWithTheMouse)
+{
+    TCatapultStageGame stage({kField, kStage, 1, 500, 4, 3, true});
+    ASSERT_TRUE(stage.Enter());
+    TVNEngine& engine = stage.Engine();
+    ASSERT_TRUE(engine.Paused) << "the ready window holds the stage";
+    ClickButton(stage, kReadyButton);
+    ASSERT_EQ(Issued(stage, cmdGameplayReady), 1);
+    ASSERT_FALSE(engine.Paused);
+
+    // Hold the button below the catapult until the power is down from 7.5 to 5, then throw.
+    const TVNCatapult& catapult = *stage.Catapult();
+    ASSERT_GT(catapult.PatternHeight(), 0) << "the catapult's picture";
+    const int below = static_cast<int>(catapult.Y) + catapult.PatternHeight() / 3 + 10;
+    stage.Hold(200, below, 25);
+    stage.Run(30);
+    EXPECT_NEAR(stage.Hud()->Power, 5, 0.15);
+    stage.Fire();
+    // Over the top of the arc, the life taken, the stone ahead.
+    stage.Run(45);
+    const TVNBall& ball = *stage.Ball();
+    ASSERT_TRUE(ball.InFlight());
+    EXPECT_GT(ball.Count(), 20) << "the fiery trail";
+    stage.Game().SaveScreenshot("catapult-stage-flight.png");
+
+    ASSERT_TRUE(stage.RunUntilShotEnds(200));
+    ASSERT_EQ(ball.Finished, 1) << "both targets gone: the stage is over";
+    const TVNGameBonus& scene = *stage.Scene();
+    // 50 for the pocket, and a life or 100 or 50 points for clearing the field.
+    EXPECT_TRUE((scene.Score == 50 && scene.LivesWon == 2) ||
+                ((scene.Score == 150 || scene.Score == 100) && scene.LivesWon == 1))
+        << scene.Score << " points, " << scene.LivesWon << " lives";
+    EXPECT_EQ(scene.StonesLeft(), 1) << "the stone brought was thrown, the stone hit is left";
+    const int32_t score = scene.Score;
+    const int32_t lives = scene.LivesWon;
+    const int32_t stones = scene.StonesLeft();
+
+    EXPECT_EQ(Issued(stage, cmdWin), 1);
+    bool traced = false;
+    for (const std::string& line : stage.Game().TraceOf("command"))
+        traced = traced || line.find("\"command\":83") != std::string::npos;
+    EXPECT_TRUE(traced) << "command 83 in the trace";
+
+    // The panel counts the points, then ten for the stone left.
+    const TBonusStatistics* panel = stage.Statistics();
+    ASSERT_NE(panel, nullptr);
+    for (int tick = 0; tick < 300 && !panel->CountingFinished(); ++tick)
+        stage.Run(1);
+    ASSERT_TRUE(panel->CountingFinished());
+    EXPECT_EQ(panel->ShownPoints, 500 + score + 10 * stones);
+    stage.Run(60);
+    stage.Game().SaveScreenshot("catapult-stage-statistics.png");
+
+    ClickButton(stage, kWinButton);
+    EXPECT_EQ(Issued(stage, cmdWinContinue), 1);
+    const TProfile& profile = stage.Profile();
+    EXPECT_EQ(profile.Points, 500 + score + 10 * stones);
+    EXPECT_EQ(profile.Lifes, 4 + lives);
+    EXPECT_EQ(profile.BonusAddons, 0);
+    EXPECT_EQ(profile.Progress, kStage + 1);
+    // A second look at the reward changes nothing: it is handed out once.
+    stage.Run(60);
+    EXPECT_EQ(stage.Profile().Points, 500 + score + 10 * stones);
+    EXPECT_EQ(stage.Profile().Lifes, 4 + lives);
+}
+
+} // namespace
