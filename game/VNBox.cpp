@@ -1,7 +1,6 @@
 #include "game/VNBox.h"
 
 #include "engine/VNEngine.h"
-#include "game/VNCamera.h"
 #include "game/VNLevelFile.h"
 #include "particles/VNCameraParticleSystem.h"
 #include "platform/SpriteEngine.h"
