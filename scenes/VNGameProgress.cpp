@@ -64,6 +64,9 @@ struct TContinent {
     float MemoY;
 };
 
+// A text stands clear of the continent it tells about. Asia's lies over the sea south of it,
+// between Africa and Australia: in the west, where the others' texts are, it would cover South
+// America and its road.
 // clang-format off
 constexpr TContinent kContinents[] = {
 //   word            first road  second road  position    text at
@@ -72,7 +75,7 @@ constexpr TContinent kContinents[] = {
     {"southamerica", {15, 21},   {78, 84},    263, 351,   550, 275},
     {"antarctica",   {22, 28},   {71, 77},    396, 469,   400, 320},
     {"africa",       {29, 35},   {64, 70},    441, 295,   250, 275},
-    {"asia",         {36, 42},   {57, 63},    620, 214,   250, 400},
+    {"asia",         {36, 42},   {57, 63},    620, 214,   540, 400},
     {"australia",    {43, 49},   {50, 56},    718, 354,   250, 275},
 };
 

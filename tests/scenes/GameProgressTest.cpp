@@ -29,14 +29,14 @@ struct TContinentRow {
     float MemoY;
 };
 
-// The map's continents as the designers laid them out.
+// The map's continents as the designers laid them out, Asia's text clear of South America.
 const TContinentRow kContinents[] = {
     {"europe.progress", 1, 7, 92, 98, 450, 167, "europe", 250, 400},
     {"northamerica.progress", 8, 14, 85, 91, 197, 192, "northamerica", 550, 400},
     {"southamerica.progress", 15, 21, 78, 84, 263, 351, "southamerica", 550, 275},
     {"antarctica.progress", 22, 28, 71, 77, 396, 469, "antarctica", 400, 320},
     {"africa.progress", 29, 35, 64, 70, 441, 295, "africa", 250, 275},
-    {"asia.progress", 36, 42, 57, 63, 620, 214, "asia", 250, 400},
+    {"asia.progress", 36, 42, 57, 63, 620, 214, "asia", 540, 400},
     {"australia.progress", 43, 49, 50, 56, 718, 354, "australia", 250, 275},
 };
 
