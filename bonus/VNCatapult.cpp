@@ -244,7 +244,10 @@ void TVNCatapult::ShowHintOnCursor() const
     TVNCursor* cursor = ::Engine->Cursor.get();
     if (cursor == nullptr)
         return;
-    cursor->ShowHint = !HintKey.empty();
+    // A stage on its way out shows no hints, even while a paused menu still sets them.
+    const auto* scene = FindBonusSprite<TVNGameBonus>(TVNGameBonus::kName);
+    const bool leaving = scene != nullptr && scene->TransitionMode != kTransitionFadeIn;
+    cursor->ShowHint = !leaving && !HintKey.empty();
     // A hint going away keeps its text while it fades.
     if (cursor->ShowHint)
         cursor->HintText = Translate(HintKey);

@@ -175,6 +175,18 @@ TEST(CatapultTest, ThePointerCarriesTheHintUntilTheStageIsOver)
     EXPECT_FALSE(cursor.ShowHint);
 }
 
+TEST(CatapultTest, AStageOnItsWayOutShowsNoHint)
+{
+    TCatapultStageGame stage({BaseAt(200, 450)});
+    ASSERT_TRUE(stage.Start());
+    stage.Game().Script(std::to_string(stage.Tick() + 1) + " move 200 450\n");
+    stage.Run(2);
+    ASSERT_TRUE(stage.Engine().Cursor->ShowHint);
+    stage.Scene()->StartTransition(kTransitionFadeOut, cmdMainMenu);
+    stage.Run(2);
+    EXPECT_FALSE(stage.Engine().Cursor->ShowHint);
+}
+
 TEST(CatapultTest, AClickInTheTopStripDoesNothing)
 {
     TCatapultStageGame stage({BaseAt(200, 450)});
