@@ -162,7 +162,8 @@ protected:
     // A key event ("keydown Right", "keyup Space") at the next tick.
     void Key(const std::string& event) { Game->Script(std::to_string(Game->Tick() + 1) + " " + event); }
 
-    // The background stands off by its share of the camera's way through the level.
+    // The background stands off by its share of the camera's way through the level. The scene
+    // moves before the hero moves the camera, so the hills may lag the camera by one step.
     void ExpectParallax() const
     {
         const TVNEngine& engine = Game->Game();
@@ -170,9 +171,9 @@ protected:
         ASSERT_NE(background, nullptr);
         EXPECT_EQ(background->ImageName(), "meadow_back.image");
         const TVNCamera& camera = *engine.Camera;
-        EXPECT_NEAR(background->X,
-                    -((background->PatternWidth() - 800) * camera.X) / static_cast<float>(camera.LevelWidth),
-                    0.01f);
+        const auto share =
+            static_cast<float>(background->PatternWidth() - 800) / static_cast<float>(camera.LevelWidth);
+        EXPECT_NEAR(background->X, -share * camera.X, share * camera.FollowSpeed);
     }
 
     TTempDir Folder;
@@ -245,6 +246,7 @@ TEST_F(GameplayLevelTest, OnFootHeJumpsTheGapHangsFromTheBeamAndClimbsOntoTheCli
     // The camera has come along: the hills have slid left behind him.
     EXPECT_GT(Game->Game().Camera->X, 100);
     ExpectParallax();
+    EXPECT_LT(Game->Game().SpriteEngine->FindSprite("GameplayBackground")->X, -5);
 
     // Hand over hand to the cliff, where he pulls himself up.
     Key("keydown Right");
