@@ -7,10 +7,9 @@
 #include "data/VNProfiles.h"
 #include "engine/VNCommands.h"
 #include "engine/VNLevelTables.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
-
-#include "tests/support/TempDir.h"
 
 #include <algorithm>
 #include <cstdlib>
