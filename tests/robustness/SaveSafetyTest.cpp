@@ -207,9 +207,9 @@ TEST(SaveSafetyTest, AGameKilledWhileSavingLeavesTheOldOrTheNewFileTwoHundredTim
 {
     TTempDir folder;
     const std::filesystem::path file = folder.File("profiles.sav");
-    // The kill moments spread over a few saves; how long one takes only decides how they
+    // The kill moments spread over two saves; how long one takes only decides how they
     // spread, never whether the test passes.
-    const auto window = 4 * OneSave(file) + std::chrono::microseconds(100);
+    const auto window = 2 * OneSave(file) + std::chrono::microseconds(100);
     {
         TGameProfiles first(file);
         StampGeneration(first.Store(), 1);
