@@ -42,8 +42,9 @@ TPanelRect LetterboxPanel(int clientWidth, int clientHeight, int deviceWidth, in
         panel.Height = static_cast<int>(
             (static_cast<long long>(clientWidth) * deviceHeight + deviceWidth / 2) / deviceWidth);
     }
-    panel.Left = (clientWidth - panel.Width) / 2;
-    panel.Top = (clientHeight - panel.Height) / 2;
+    // Centred as the display modes centre their panels, so a resize lands on the same pixel.
+    panel.Left = clientWidth / 2 - panel.Width / 2;
+    panel.Top = clientHeight / 2 - panel.Height / 2;
     return panel;
 }
 

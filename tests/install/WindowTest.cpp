@@ -66,9 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TLetterboxCase{"wider: bars at the sides", 1000, 600, {100, 0, 800, 600}},
                     TLetterboxCase{"16:9", 1600, 900, {200, 0, 1200, 900}},
                     TLetterboxCase{"taller: bars above and below", 400, 600, {0, 150, 400, 300}},
-                    // 767 × 4 / 3 = 1022.67 rounds to 1023; the odd pixel left over goes right.
-                    TLetterboxCase{"odd sizes round", 1366, 767, {171, 0, 1023, 767}},
-                    TLetterboxCase{"one pixel too narrow", 799, 600, {0, 0, 799, 599}},
+                    // 767 × 4 / 3 = 1022.67 rounds to 1023; the odd pixel left over goes left.
+                    TLetterboxCase{"odd sizes round", 1366, 767, {172, 0, 1023, 767}},
+                    TLetterboxCase{"one pixel too narrow", 799, 600, {0, 1, 799, 599}},
                     TLetterboxCase{"a collapsed window", 0, 0, {0, 0, 800, 600}}));
 
 // The window's events as the message loop hands them to the game.
