@@ -70,12 +70,13 @@ std::string StageName(const testing::TestParamInfo<int>& info)
     return "Stage" + std::to_string(info.param);
 }
 
-// Ordinary stages from the first walk to the last course, falling-items arenas of every layout,
-// catapult fields from two pockets to deflectors and enemies.
+// Ordinary stages from the first walk on foot to late courses with drawbridges, pendulums and
+// palisades; falling-items arenas flat, with ledges and with steps; catapult fields from the
+// first, of four pockets, to the last, with deflectors and creatures.
 INSTANTIATE_TEST_SUITE_P(Sample, SolutionReplayTest,
-                         testing::Values(1, 3, 5, 12, // ordinary
-                                         7, 14,       // falling items
-                                         2, 4, 20),   // catapult
+                         testing::Values(1, 3, 5, 8, 10, 12, 38, 85,    // ordinary
+                                         7, 14, 28, 56,                 // falling items
+                                         2, 4, 11, 20, 41, 62, 83, 97), // catapult
                          StageName);
 
 class AllStagesReplayTest : public testing::TestWithParam<int>
