@@ -99,8 +99,7 @@ public:
     // Reads the profile file. Without a file (the first run) the options take their defaults,
     // there are no profiles and the best scores are the default table; false is returned.
     // A file that cannot be read or is damaged is moved aside (see DamagedFileNotice) and the
-    // game goes on as on a first run; false again. Values out of range are clamped. What a
-    // game killed in the middle of a save left beside the file is removed first.
+    // game goes on as on a first run; false again. Values out of range are clamped.
     bool Load();
     // Writes the whole store; the old file is replaced only once the new one is complete.
     // False when anything fails (the old file is then untouched) or when a damaged file
