@@ -215,13 +215,13 @@ TEST(SaveSafetyTest, AGameKilledWhileSavingLeavesTheOldOrTheNewFileTwoHundredTim
         StampGeneration(first.Store(), 1);
         ASSERT_TRUE(first->Save(SaveInputs(1)));
     }
-    std::mt19937 random(kSeed);
+    std::mt19937 killMoments(kSeed);
 
     int32_t onDisk = 1;
     int cutShort = 0;
     int cutShortKeptNew = 0;
     for (int kill = 0; kill < kKills; ++kill) {
-        const TKilledSaver saver = KillASaver(file, std::chrono::microseconds(random() % window.count()));
+        const TKilledSaver saver = KillASaver(file, std::chrono::microseconds(killMoments() % window.count()));
         ASSERT_TRUE(saver.Started) << "kill " << kill;
         ASSERT_TRUE(saver.KilledBySignal) << "kill " << kill;
         ASSERT_FALSE(saver.SaveFailed) << "kill " << kill;
