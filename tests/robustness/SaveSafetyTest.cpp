@@ -221,7 +221,8 @@ TEST(SaveSafetyTest, AGameKilledWhileSavingLeavesTheOldOrTheNewFileTwoHundredTim
     int cutShort = 0;
     int cutShortKeptNew = 0;
     for (int kill = 0; kill < kKills; ++kill) {
-        const TKilledSaver saver = KillASaver(file, std::chrono::microseconds(killMoments() % window.count()));
+        const TKilledSaver saver =
+            KillASaver(file, std::chrono::microseconds(killMoments() % window.count()));
         ASSERT_TRUE(saver.Started) << "kill " << kill;
         ASSERT_TRUE(saver.KilledBySignal) << "kill " << kill;
         ASSERT_FALSE(saver.SaveFailed) << "kill " << kill;
