@@ -95,7 +95,7 @@ TEST(CampaignFlowTest, WinningTheLastStageEndsTheGameWithTheStoryTheBestScoresAn
     });
 
     // With a profile the game goes from the loading screen straight to the menu.
-    TFlowScript script(534 + kSceneChange / 2);
+    TFlowScript script(kStartUpEnds + kSceneChange / 2);
     script.Click(kMenuPlay.X, kMenuPlay.Y).Wait(kWindowShown);
     script.Click(kPlayContinue.X, kPlayContinue.Y).Wait(kSceneChange);
     script.Click(kBarMiddle.X, kBarMiddle.Y).Wait(kSceneChange);

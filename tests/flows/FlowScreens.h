@@ -15,7 +15,8 @@ struct TSpot {
 // Start-up from a fresh home: the splash, the logo and the loading screen end on tick 534 with
 // the command that opens the first-profile prompt two ticks later; its controls pop in over
 // 25 ticks.
-inline constexpr int kFirstPromptClickable = 570;
+inline constexpr int kStartUpEnds = 534;
+inline constexpr int kFirstPromptClickable = kStartUpEnds + 36;
 // A GUI window pops in over 25 ticks before it takes clicks ...
 inline constexpr int kWindowShown = 30;
 // ... and a closed one is gone (and the one it re-enables takes clicks) 24 ticks later.
