@@ -10,6 +10,7 @@
 #include "engine/VNUtils.h"
 #include "game/VNCamera.h"
 #include "game/VNCameraSprite.h"
+#include "game/VNComboPraise.h"
 #include "game/VNLevel.h"
 #include "game/VNPlayerContacts.h"
 #include "game/VNPlayerControls.h"
@@ -38,11 +39,6 @@ constexpr int kFallingItemsCount = 41;
 TVNSoundEngine* Sounds()
 {
     return ::Engine != nullptr ? ::Engine->SoundEngine.get() : nullptr;
-}
-
-std::string PointsText(int points)
-{
-    return "+" + std::to_string(points) + " " + Translate("GamePlay points");
 }
 
 // How far the camera looks below (or above) the hero in each state.
@@ -500,7 +496,7 @@ void TVNMyPlayer::EndLevel(bool won)
         const int bonus = praise ? 50 : 30;
         const std::string title =
             Translate(praise ? kPraises[static_cast<size_t>(Random(4))] : "GamePlay TEAM IN COMPLETE!");
-        ProgressLabelEffect(title, PointsText(bonus));
+        ProgressLabelEffect(title, GainText(bonus, "GamePlay points"));
         Score += bonus;
         PlaySound("player_item.wav");
     }

@@ -5,6 +5,7 @@
 #include "engine/VNUtils.h"
 #include "game/VNBox.h"
 #include "game/VNCamera.h"
+#include "game/VNComboPraise.h"
 #include "game/VNLevelFile.h"
 #include "game/VNMyPlayer.h"
 #include "particles/VNParticleEffects.h"
@@ -44,11 +45,6 @@ int32_t Round(float value)
     return static_cast<int32_t>(std::lround(value));
 }
 
-std::string Gain(int amount, const char* messageId)
-{
-    return "+" + std::to_string(amount) + " " + Translate(messageId);
-}
-
 bool IsOneOf(uint32_t value, std::initializer_list<uint32_t> values)
 {
     return std::find(values.begin(), values.end(), value) != values.end();
@@ -72,8 +68,7 @@ bool IsWall(const TBox& box)
 {
     if (box.CollideType == kCollideWall || box.CollideType == kCollideBlocker)
         return true;
-    return box.CollideType == kCollideBreakable && box.AnimCount > 1 && box.PatternIndex == 0 &&
-           box.AnimPos == 0;
+    return box.CollideType == kCollideBreakable && box.Untriggered();
 }
 
 } // namespace
@@ -153,7 +148,7 @@ void TVNPlayerContacts::PickUp()
 void TVNPlayerContacts::PickUpPoints(int points)
 {
     Hero.Score += points;
-    PointsFlight(BoxOnScreen(Box), kPointsCounter, Hero.Camera, Gain(points, "GamePlay points"));
+    PointsFlight(BoxOnScreen(Box), kPointsCounter, Hero.Camera, GainText(points, "GamePlay points"));
     UseUp();
     Hero.PlaySound("player_item.wav");
 }
@@ -163,7 +158,7 @@ void TVNPlayerContacts::PickUpEnergy(int amount)
 {
     StartBlinking();
     Hero.Energy = std::min(Hero.Energy + amount, kMaxEnergy);
-    EnergyFlight(BoxOnScreen(Box), kEnergyCounter, Hero.Camera, Gain(amount, "GamePlay energy"));
+    EnergyFlight(BoxOnScreen(Box), kEnergyCounter, Hero.Camera, GainText(amount, "GamePlay energy"));
     UseUp();
     Hero.PlaySound("player_energy.wav");
 }
@@ -171,7 +166,7 @@ void TVNPlayerContacts::PickUpEnergy(int amount)
 void TVNPlayerContacts::PickUpStone()
 {
     ++Hero.StonesCollected;
-    StonesFlight(BoxOnScreen(Box), kStonesCounter, Hero.Camera, Gain(1, "GamePlay stone"));
+    StonesFlight(BoxOnScreen(Box), kStonesCounter, Hero.Camera, GainText(1, "GamePlay stone"));
     UseUp();
     Hero.PlaySound("player_bonusaddons.wav");
 }
@@ -180,7 +175,7 @@ void TVNPlayerContacts::PickUpSpecialItem(int item)
 {
     constexpr int kSpecialPoints = 50;
     Hero.Score += kSpecialPoints;
-    PointsFlight(BoxOnScreen(Box), kPointsCounter, Hero.Camera, Gain(kSpecialPoints, "GamePlay points"));
+    PointsFlight(BoxOnScreen(Box), kPointsCounter, Hero.Camera, GainText(kSpecialPoints, "GamePlay points"));
     SpecialItemEffect(Translate("Gameplay special item " + std::to_string(item)), item);
     UseUp();
     Hero.PlaySound("player_specialitem.wav");
@@ -221,7 +216,7 @@ void TVNPlayerContacts::PickUpHorseshoe()
 void TVNPlayerContacts::PickUpLife()
 {
     ++Hero.LivesCollected;
-    LifeFlight(BoxOnScreen(Box), kLifeCounter, Hero.Camera, Gain(1, "GamePlay life"));
+    LifeFlight(BoxOnScreen(Box), kLifeCounter, Hero.Camera, GainText(1, "GamePlay life"));
     UseUp();
     Hero.PlaySound("player_life.wav");
 }
