@@ -188,6 +188,12 @@ int TVNSoundEngine::Play(TSound* sound, bool loop)
     sound->Position = TSoundVector{};
     sound->Velocity = TSoundVector{};
     sound->Loop = loop;
+    // A game in the background stays silent: an effect is dropped, a track is only remembered,
+    // so that coming back starts it.
+    if (Paused) {
+        sound->Channel = 0;
+        return 0;
+    }
     if (sound->Kind == kSoundPositional) {
         const TMixerPosition at{sound->Position.X, sound->Position.Y, sound->Position.Z,
                                 static_cast<float>(sound->MinDistance),

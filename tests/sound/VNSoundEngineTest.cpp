@@ -285,6 +285,21 @@ TEST_F(SoundEngineTest, PausingTwiceThenResumingOnceRestartsTheMusicOnce)
     EXPECT_FALSE(Engine.Paused);
 }
 
+TEST_F(SoundEngineTest, SoundsStartedInTheBackgroundStaySilentUntilTheWindowComesBack)
+{
+    Engine.PauseAll();
+    Engine.PlayMusic("GameOver.ogg");
+    Engine.PlayEffect("gui_button.wav");
+    TSound* over = Sound("GameOver.ogg");
+    EXPECT_EQ(Engine.SoundStatus(over), 0);
+    EXPECT_EQ(Engine.SoundStatus(Sound("gui_button.wav")), 0);
+    EXPECT_EQ(Engine.MusicName, "gameover.ogg");
+
+    Engine.ResumeAll();
+    EXPECT_EQ(Engine.SoundStatus(over), 1) << "the track the game moved on to plays on return";
+    EXPECT_EQ(Engine.SoundStatus(Sound("gui_button.wav")), 0);
+}
+
 TEST_F(SoundEngineTest, ATrackFadingOutWhenTheWindowWasLeftDoesNotComeBack)
 {
     Engine.PlayMusic("MainTheme.ogg");
