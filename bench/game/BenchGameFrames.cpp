@@ -1,0 +1,213 @@
+// The game's own frames, headless with the software renderer: a frame is one tick's move and
+// draw, to be set against the 33.3 ms a tick has at 30 frames a second. The launch figure times
+// the start-up and the loading screen's ticks, which do the work of reaching the menu, and leaves
+// out the splash, logo and menu fades, whose length is fixed in ticks whatever the machine.
+#include "data/ContainerKey.h"
+#include "data/HKStreamCol.h"
+#include "data/VNProfiles.h"
+#include "engine/VNCommands.h"
+#include "engine/VNEngine.h"
+#include "engine/VNLevelTables.h"
+#include "game/VNGameplay.h"
+#include "game/VNLevelFile.h"
+#include "platform/SpriteEngine.h"
+#include "platform/SpriteEx.h"
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace
+{
+
+constexpr int kStages = 98;
+
+std::filesystem::path BenchHome()
+{
+    return std::filesystem::temp_directory_path() / "lanceheart-bench-game";
+}
+
+// The ordinary stage with the most boxes: the heaviest frame the campaign asks for.
+int BusiestStage()
+{
+    THKStreams streams;
+    streams.Key = ResolveContainerKey(std::filesystem::path(LH_BUILD_DIR) / "data");
+    int busiest = 1;
+    size_t most = 0;
+    for (int stage = 1; stage <= kStages; ++stage) {
+        if (LevelKind(stage) != kLevelOrdinary) {
+            continue;
+        }
+        const auto path = LevelPath(LH_BUILD_DIR, 1, stage);
+        const size_t boxes = LoadLevelFile(streams, *path).Boxes.size();
+        if (boxes > most) {
+            most = boxes;
+            busiest = stage;
+        }
+    }
+    return busiest;
+}
+
+// The engine over the dummy drivers on the built data, with one profile in its game folder.
+class TBenchGame
+{
+public:
+    TBenchGame()
+    {
+        TEngineOptions options;
+        options.Headless = true;
+        options.Seed = 1;
+        options.DataDir = LH_BUILD_DIR;
+        options.HomeDir = BenchHome().string();
+        Engine = std::make_unique<TVNEngine>(options);
+        Engine->StartUp();
+    }
+    ~TBenchGame()
+    {
+        Engine->ShutDown();
+        Engine.reset();
+    }
+
+    void Frame()
+    {
+        Engine->BeginTick();
+        Engine->OnTimer();
+    }
+
+    // Runs frames until `done`; false when it has not happened within `limit` frames.
+    bool RunUntil(const std::function<bool()>& done, int limit)
+    {
+        for (int i = 0; i < limit && !done(); ++i) {
+            Frame();
+        }
+        return done();
+    }
+
+    bool Shown(const char* spriteName) const
+    {
+        const auto* sprite = dynamic_cast<const TSpriteEx*>(Engine->SpriteEngine->FindSprite(spriteName));
+        return sprite != nullptr && sprite->Alpha == 255;
+    }
+
+    // The profile stands on `stage` with the campaign's pictures loaded.
+    bool LoadCampaign(int stage)
+    {
+        if (Engine->Profiles->Current() == nullptr && !Engine->Profiles->CreateProfile("Bench")) {
+            return false;
+        }
+        Engine->Profiles->GameType = 1;
+        Engine->Profiles->Current()->Progress = stage;
+        Engine->Profiles->Current()->UnKey = true;
+        Engine->IssueCommand(cmdLoading);
+        return RunUntil([&] { return Engine->Command == cmdAfterLoading; }, 2000);
+    }
+
+    // Issues `command` and runs until it has finished its steps and the scene has settled.
+    bool EnterScene(uint8_t command)
+    {
+        constexpr int kSettleTicks = 200;
+        Engine->IssueCommand(command);
+        if (!RunUntil([] { return Engine->CommandDone; }, 600)) {
+            return false;
+        }
+        for (int i = 0; i < kSettleTicks; ++i) {
+            Frame();
+        }
+        return true;
+    }
+};
+
+void ReportPeakMemory(benchmark::State& state)
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// A game folder that already holds a profile, so the start-up ends in the main menu.
+void PrepareHome()
+{
+    std::filesystem::remove_all(BenchHome());
+    TBenchGame game;
+    Engine->Profiles->CreateProfile("Bench");
+}
+
+void LaunchToMenu(benchmark::State& state)
+{
+    PrepareHome();
+    int ticks = 0;
+    for (auto _ : state) {
+        // The clock runs through the start-up and the loading screen's ticks only.
+        auto game = std::make_unique<TBenchGame>();
+        bool timing = true;
+        auto time = [&](bool on) {
+            if (on != timing) {
+                on ? state.ResumeTiming() : state.PauseTiming();
+                timing = on;
+            }
+        };
+        ticks = 0;
+        const bool reached = game->RunUntil(
+            [&] {
+                ++ticks;
+                const bool shown = game->Shown("GuiMenu_MenuPlay");
+                time(!shown && Engine->Command == cmdLoading);
+                return shown;
+            },
+            2000);
+        time(false);
+        game.reset();
+        time(true);
+        if (!reached) {
+            state.SkipWithError("the main menu never took clicks");
+            return;
+        }
+    }
+    state.counters["ticks"] = ticks - 1;
+    ReportPeakMemory(state);
+}
+
+void BusiestStageFrame(benchmark::State& state)
+{
+    PrepareHome();
+    const int stage = BusiestStage();
+    TBenchGame game;
+    if (!game.LoadCampaign(stage) || !game.EnterScene(cmdLevel) || Engine->SpriteEngine->FindSprite(TVNGameplay::kName) == nullptr) {
+        state.SkipWithError("the stage did not open");
+        return;
+    }
+    Engine->IssueCommand(cmdGameplayReady);
+    game.RunUntil([&] { return Engine->CommandDone; }, 100);
+    Engine->SetPaused(false);
+    for (auto _ : state) {
+        game.Frame();
+    }
+    state.SetLabel("stage " + std::to_string(stage));
+    ReportPeakMemory(state);
+}
+
+void WorldMapFrame(benchmark::State& state)
+{
+    PrepareHome();
+    TBenchGame game;
+    if (!game.LoadCampaign(kStages) || !game.EnterScene(cmdProgressMap)) {
+        state.SkipWithError("the world map did not open");
+        return;
+    }
+    for (auto _ : state) {
+        game.Frame();
+    }
+    ReportPeakMemory(state);
+}
+
+} // namespace
+
+BENCHMARK(LaunchToMenu)->Name("Launch/to_menu")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BusiestStageFrame)->Name("Frame/busiest_stage")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(WorldMapFrame)->Name("Frame/world_map")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_MAIN();
