@@ -12,15 +12,13 @@
 #include "platform/Archive.h"
 #include "platform/ImageStore.h"
 #include "platform/SpriteEngine.h"
+#include "tests/support/TestData.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace
 {
 
-const std::filesystem::path kBuild = LH_BUILD_DIR;
 constexpr int kLongestEntrance = 400;
 
 template <typename TSpriteClass> TSpriteClass* Find(TVNEngine& engine, const std::string& name)
@@ -53,12 +51,7 @@ TCatapultStageGame::~TCatapultStageGame() = default;
 
 void TCatapultStageGame::LinkGameData() const
 {
-    namespace fs = std::filesystem;
-    fs::create_directories(Folder.File("data/maps"));
-    for (const char* file :
-         {"images.vndb", "fx.vndb", "music.vndb", "config.dat", "player.plm", "player2.plm"})
-        fs::create_symlink(kBuild / "data" / file, Folder.File(std::string("data/") + file));
-    fs::create_directory_symlink(kBuild / "locale", Folder.File("locale"));
+    LinkBuiltGameData(Folder.Path());
 }
 
 void TCatapultStageGame::WriteLevel(const std::string& mapIni) const

@@ -14,6 +14,7 @@
 #include "platform/SpriteEx.h"
 #include "tests/support/HeadlessGame.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestData.h"
 
 #include <gtest/gtest.h>
 
@@ -87,14 +88,8 @@ class GameplayLevelTest : public testing::Test
 protected:
     void SetUp() override
     {
-        const std::filesystem::path built = std::string(LH_BUILD_DIR) + "/data";
-        std::filesystem::create_directories(Folder.File("data/maps"));
-        for (const char* file :
-             {"images.vndb", "fx.vndb", "music.vndb", "config.dat", "player.plm", "player2.plm"})
-            std::filesystem::copy_file(built / file, Folder.File(std::string("data/") + file));
-        // The catalogues, so the screenshots read as the player sees them.
-        std::filesystem::copy(std::string(LH_BUILD_DIR) + "/locale", Folder.File("locale"),
-                              std::filesystem::copy_options::recursive);
+        // With the catalogues, so the screenshots read as the player sees them.
+        LinkBuiltGameData(Folder.Path());
     }
 
     // Runs until `done` or `limit` ticks have passed.

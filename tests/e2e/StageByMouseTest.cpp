@@ -8,6 +8,7 @@
 #include "engine/VNCommands.h"
 #include "engine/VNLevelTables.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestData.h"
 
 #include <gtest/gtest.h>
 
@@ -117,11 +118,7 @@ class StageByMouseTest : public testing::Test
 protected:
     void SetUp() override
     {
-        fs::create_directories(Folder.File("data/maps"));
-        for (const char* file :
-             {"images.vndb", "fx.vndb", "music.vndb", "config.dat", "player.plm", "player2.plm"})
-            fs::create_symlink(kBuild / "data" / file, Folder.File(std::string("data/") + file));
-        fs::create_directory_symlink(kBuild / "locale", Folder.File("locale"));
+        LinkBuiltGameData(Folder.Path());
         fs::create_directories(Home());
     }
 

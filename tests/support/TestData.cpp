@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 TPixels PatternPicture(int patternWidth, int patternHeight, int columns, int rows,
                        const std::vector<uint32_t>& colors)
 {
@@ -106,4 +108,15 @@ void TTestData::WriteConfig() const
     } catch (const std::exception& error) {
         ADD_FAILURE() << "cannot write the test configuration: " << error.what();
     }
+}
+
+void LinkBuiltGameData(const std::string& root)
+{
+    namespace fs = std::filesystem;
+    const fs::path built = LH_BUILD_DIR;
+    const fs::path folder = root;
+    fs::create_directories(folder / "data/maps");
+    for (const char* file : {"images.vndb", "fx.vndb", "music.vndb", "config.dat", "player.plm", "player2.plm"})
+        fs::create_symlink(built / "data" / file, folder / "data" / file);
+    fs::create_directory_symlink(built / "locale", folder / "locale");
 }

@@ -14,6 +14,10 @@
 TPixels PatternPicture(int patternWidth, int patternHeight, int columns, int rows,
                        const std::vector<uint32_t>& colors);
 
+// Makes `root` a game folder over the data build's own game: its archives, configuration, player
+// sets and catalogues linked in, and an empty "data/maps" for the test's fixture stages.
+void LinkBuiltGameData(const std::string& root);
+
 // The game's data folder for one test, written when the test asks: "data/images.vndb" with the
 // pictures the test adds (starting with "nil.engine", the empty picture every scene begins
 // with) and "data/config.dat" with the configuration keys the test sets. Unless a test says
