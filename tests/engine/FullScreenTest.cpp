@@ -64,21 +64,6 @@ INSTANTIATE_TEST_SUITE_P(
             "5:4 is narrower than the picture", {1280, 1024, 32}, true, true, 1280, 1024, {0, 0, 1280, 1024}},
         TLayoutCase{"no desktop size known", {0, 0, 0}, true, true, 800, 600, {0, 0, 800, 600}}));
 
-// Mouse events as the message loop hands them to the game.
-class TMouseRecorder final : public IApplicationHandler
-{
-public:
-    void HandleInput(const TInputEvent& event) override { Events.push_back(event); }
-    void Resized() override {}
-    void CloseAsked() override {}
-    bool Terminated() const override { return false; }
-    int BeginTick() override { return ++Ticks; }
-    void Frame() override {}
-
-    std::vector<TInputEvent> Events;
-    int Ticks = 0;
-};
-
 // A window over the dummy display, switched live as the options do, on a 16:9 desktop of
 // 800 × 450: letterboxed, the picture gets a 600-pixel-wide panel.
 class FullScreenTest : public testing::Test
@@ -116,7 +101,7 @@ protected:
     THeadlessDevice Screen;
     TFrameTimer Timer{std::make_unique<TVirtualClock>()};
     TApplication Loop{Screen.Device, Timer};
-    TMouseRecorder Handler;
+    TWindowEvents Handler;
     TVNFullScreen FullScreen{Screen.Device, TRes{800, 450, 32}};
 };
 

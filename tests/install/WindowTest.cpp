@@ -71,22 +71,6 @@ INSTANTIATE_TEST_SUITE_P(
                     TLetterboxCase{"one pixel too narrow", 799, 600, {0, 1, 799, 599}},
                     TLetterboxCase{"a collapsed window", 0, 0, {0, 0, 800, 600}}));
 
-// The window's events as the message loop hands them to the game.
-class TWindowEvents final : public IApplicationHandler
-{
-public:
-    void HandleInput(const TInputEvent& event) override { Events.push_back(event); }
-    void Resized() override { ++Resizes; }
-    void CloseAsked() override {}
-    bool Terminated() const override { return false; }
-    int BeginTick() override { return ++Ticks; }
-    void Frame() override {}
-
-    std::vector<TInputEvent> Events;
-    int Resizes = 0;
-    int Ticks = 0;
-};
-
 // A window over the dummy display that the player resizes with the window manager (here, by
 // setting its size; the display reports it like any resize).
 class ResizeTest : public testing::Test
