@@ -95,7 +95,7 @@ void TCanvas::DrawTextured(const TImage& image, const TTexCoords& tex, const TQu
                            const TCornerColors& colors, int drawMode)
 {
     SDL_Texture* texture = image.Texture();
-    if (texture == nullptr || Target == nullptr) {
+    if (texture == nullptr || !Drawing()) {
         return;
     }
     const float us[4] = {tex.U0, tex.U1, tex.U1, tex.U0};
@@ -121,7 +121,7 @@ void TCanvas::DrawTextured(const TImage& image, const TTexCoords& tex, const TQu
 
 void TCanvas::FillQuad(const TQuad& quad, const TCornerColors& colors, int drawMode)
 {
-    if (Target == nullptr) {
+    if (!Drawing()) {
         return;
     }
     // Plain rectangles are filled directly: faster, and the software renderer's own shortcut
@@ -158,7 +158,7 @@ void TCanvas::FillRect(float x, float y, float width, float height, uint32_t arg
 
 void TCanvas::FrameRect(float x, float y, float width, float height, uint32_t argb)
 {
-    if (Target == nullptr || width <= 0 || height <= 0) {
+    if (!Drawing() || width <= 0 || height <= 0) {
         return;
     }
     const SDL_Color color = ToSdlColor(argb);
@@ -170,7 +170,7 @@ void TCanvas::FrameRect(float x, float y, float width, float height, uint32_t ar
 
 void TCanvas::Line(TPoint2 from, TPoint2 to, uint32_t argb)
 {
-    if (Target == nullptr) {
+    if (!Drawing()) {
         return;
     }
     const SDL_Color color = ToSdlColor(argb);

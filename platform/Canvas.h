@@ -58,6 +58,10 @@ public:
     void SetAntialias(bool on);
     bool Antialias() const { return Smooth; }
 
+    // A canvas that does not rasterise takes every call and draws nothing. Whole-game runs that
+    // only look at the game's state (stage replays, the stage solver) skip the pixel work that
+    // way, which is most of a software-rendered frame.
+    void SetRasterize(bool on) { Rasterize = on; }
     SDL_Renderer* Renderer() const { return Target; }
     // The device re-creates its renderer after a reset; the canvas follows it.
     void SetRenderer(SDL_Renderer* renderer) { Target = renderer; }
@@ -70,6 +74,9 @@ private:
     void DrawTextured(const TImage& image, const TTexCoords& tex, const TQuad& quad,
                       const TCornerColors& colors, int drawMode);
 
+    bool Drawing() const { return Target != nullptr && Rasterize; }
+
     SDL_Renderer* Target;
     bool Smooth = true;
+    bool Rasterize = true;
 };

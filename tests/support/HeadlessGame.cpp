@@ -1,6 +1,7 @@
 #include "tests/support/HeadlessGame.h"
 
 #include "platform/Application.h"
+#include "platform/Canvas.h"
 #include "platform/Device.h"
 #include "platform/FrameTimer.h"
 #include "platform/Paths.h"
@@ -24,6 +25,7 @@ THeadlessGame::THeadlessGame(const TSetup& setup)
     try {
         Engine = std::make_unique<TVNEngine>(options);
         Engine->StartUp();
+        Engine->Canvas->SetRasterize(setup.Pixels);
         App = std::make_unique<TApplication>(*Engine->Device, *Engine->Timer);
     } catch (const std::exception& error) {
         Failure = error.what();

@@ -33,6 +33,9 @@ public:
         std::string DataDir;
         std::string HomeDir;
         uint32_t Seed = 1;
+        // False for runs that only check the game's state: nothing is rasterised from the end of
+        // start-up on, which makes a tick several times cheaper (screenshots are then blank).
+        bool Pixels = true;
     };
 
     // Creates the engine and runs its start-up. A start-up failure fails the test; Started()
