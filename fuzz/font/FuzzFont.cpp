@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort(); // a refusal always says why, and a font is never added with a complaint
     }
     for (const char* text :
-         {"", "Lanceheart", "\xC5\x81\xC3\xB3d\xC5\xBA", "\xFF\xFE broken \xE2\x82", "a\nb"}) {
+         {"", "Lanceheart", "\xC5\x81\xC3\xB3" "d\xC5\xBA", "\xFF\xFE broken \xE2\x82", "a\nb"}) {
         const float width = fonts.TextWidth(font, text, 1.5f);
         const float height = fonts.TextHeight(font, text, 1.5f);
         if (!std::isfinite(width) || !std::isfinite(height)) {

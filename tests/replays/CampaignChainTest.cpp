@@ -7,8 +7,9 @@
 #include "engine/VNCommands.h"
 #include "engine/VNEngine.h"
 #include "engine/VNLevelTables.h"
+#include "platform/Canvas.h"
 #include "tests/flows/FlowScreens.h"
-#include "tests/levels/StageRun.h"
+#include "tests/replays/StageRun.h"
 #include "tests/support/HeadlessGame.h"
 #include "tests/support/TempDir.h"
 
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -45,6 +47,27 @@ std::multimap<int, std::string> EventsByTick(const std::string& lines)
     return events;
 }
 
+// The keys a solution leaves held when it ends: a solution stops at the win, still running
+// right, and the player lifts his fingers before the next stage.
+std::set<std::string> KeysLeftDown(const std::multimap<int, std::string>& events)
+{
+    std::set<std::string> held;
+    for (const auto& [tick, line] : events) {
+        std::istringstream words(line);
+        std::string at;
+        std::string kind;
+        std::string key;
+        words >> at >> kind;
+        std::getline(words >> std::ws, key);
+        if (kind == "keydown") {
+            held.insert(key);
+        } else if (kind == "keyup") {
+            held.erase(key);
+        }
+    }
+    return held;
+}
+
 class CampaignChainTest : public testing::Test
 {
 protected:
@@ -58,8 +81,9 @@ protected:
         if (fs::exists(built / "locale")) {
             fs::create_directory_symlink(built / "locale", Folder.File("locale"));
         }
-        Game = std::make_unique<THeadlessGame>(
-            THeadlessGame::TSetup{Folder.Path(), Folder.File("home"), TStageRun::kSeed});
+        // Drawn only for the picture at the end: the eight stages go several times faster.
+        Game = std::make_unique<THeadlessGame>(THeadlessGame::TSetup{
+            .DataDir = Folder.Path(), .HomeDir = Folder.File("home"), .Seed = TStageRun::kSeed, .Pixels = false});
         ASSERT_TRUE(Game->Started());
     }
 
@@ -110,6 +134,9 @@ protected:
             }
             Game->Run(1);
         }
+        for (const std::string& key : KeysLeftDown(events)) {
+            Game->Script(std::to_string(Game->Tick() + 1) + " keyup " + key + "\n");
+        }
         return TimesIssued(*Game, cmdWin) > wins;
     }
 
@@ -117,10 +144,7 @@ protected:
     std::unique_ptr<THeadlessGame> Game;
 };
 
-// Disabled: stage 1 is won, rewarded and followed by the map, but stage 2's stored throws, replayed
-// after the catapult tutorial with the stones stage 1 gave, do not end the stage yet. Run it with
-// --gtest_also_run_disabled_tests while working on that.
-TEST_F(CampaignChainTest, DISABLED_AFreshPlayerWinsTheFirstEightStagesOneAfterAnother)
+TEST_F(CampaignChainTest, AFreshPlayerWinsTheFirstEightStagesOneAfterAnother)
 {
     TVNEngine& engine = Game->Game();
     // The first-profile prompt; its offered name is taken as it stands.
@@ -168,6 +192,7 @@ TEST_F(CampaignChainTest, DISABLED_AFreshPlayerWinsTheFirstEightStagesOneAfterAn
     EXPECT_EQ(TimesIssued(*Game, cmdWin), kLastChainedStage);
     const std::vector<std::string> errors = Game->TraceOf("error");
     EXPECT_TRUE(errors.empty()) << errors.front();
+    engine.Canvas->SetRasterize(true);
     ASSERT_TRUE(RunUntilShown(*Game, "GameProgress", kSceneLimit));
     Game->SaveScreenshot("campaign-chain-map-after-stage-8.png");
 }

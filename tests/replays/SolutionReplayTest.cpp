@@ -2,18 +2,14 @@
 // by the whole headless game with a fixed seed: the stage must be won, command 83, and on an
 // ordinary stage the knight must stand in the exit, not lie dead.
 //
-// The default run replays a sample spread over the campaign and the three kinds of stage; all
-// 98 run when LH_ALL_STAGES is set:
-//
-//     LH_ALL_STAGES=1 ctest -R AllStages/ --output-on-failure
+// A stage without a stored solution yet is reported as skipped.
 #include "engine/VNLevelTables.h"
 #include "game/VNMyPlayer.h"
 #include "game/VNPlayerStates.h"
-#include "tests/levels/StageRun.h"
+#include "tests/replays/StageRun.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace
@@ -33,10 +29,17 @@ int ReplayLimit(int stage)
     }
 }
 
-void ReplayAndExpectTheWin(int stage)
+class SolutionReplayTest : public testing::TestWithParam<int>
 {
+};
+
+TEST_P(SolutionReplayTest, TheStoredSolutionWinsTheStage)
+{
+    const int stage = GetParam();
     const std::string solution = StoredSolution(stage);
-    ASSERT_FALSE(solution.empty()) << "stage " << stage << " has no stored solution";
+    if (solution.empty()) {
+        GTEST_SKIP() << "stage " << stage << " has no stored solution yet";
+    }
 
     TStageRun run(stage, LH_BUILD_DIR);
     ASSERT_TRUE(run.Open()) << run.Failure();
@@ -56,46 +59,12 @@ void ReplayAndExpectTheWin(int stage)
     }
 }
 
-class SolutionReplayTest : public testing::TestWithParam<int>
-{
-};
-
-TEST_P(SolutionReplayTest, TheStoredSolutionWinsTheStage)
-{
-    ReplayAndExpectTheWin(GetParam());
-}
-
 std::string StageName(const testing::TestParamInfo<int>& info)
 {
     return "Stage" + std::to_string(info.param);
 }
 
-// Ordinary stages from the first walk on foot to late courses with drawbridges, pendulums and
-// palisades; falling-items arenas flat, with ledges and with steps; catapult fields from the
-// first, of four pockets, to the last, with deflectors and creatures.
-INSTANTIATE_TEST_SUITE_P(Sample, SolutionReplayTest,
-                         testing::Values(1, 3, 5, 8, 10, 12, 38, 85,    // ordinary
-                                         7, 14, 28, 56,                 // falling items
-                                         2, 4, 11, 20, 41, 62, 83, 97), // catapult
-                         StageName);
-
-class AllStagesReplayTest : public testing::TestWithParam<int>
-{
-protected:
-    void SetUp() override
-    {
-        if (std::getenv("LH_ALL_STAGES") == nullptr) {
-            GTEST_SKIP() << "the whole campaign replays when LH_ALL_STAGES is set";
-        }
-    }
-};
-
-TEST_P(AllStagesReplayTest, TheStoredSolutionWinsTheStage)
-{
-    ReplayAndExpectTheWin(GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(AllStages, AllStagesReplayTest, testing::Range(1, LastLevel + 1), StageName);
+INSTANTIATE_TEST_SUITE_P(Campaign, SolutionReplayTest, testing::Range(1, LastLevel + 1), StageName);
 
 // Solutions are stored with their ticks counted from the ready window; the replay moves them to
 // the game's own ticks and hands them to the input parser unchanged otherwise.

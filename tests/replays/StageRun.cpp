@@ -1,4 +1,4 @@
-#include "tests/levels/StageRun.h"
+#include "tests/replays/StageRun.h"
 
 #include "bonus/VNGameBonus.h"
 #include "data/ContainerKey.h"
@@ -99,8 +99,9 @@ bool TStageRun::Open()
         return false;
     }
 
-    Headless =
-        std::make_unique<THeadlessGame>(THeadlessGame::TSetup{Folder.Path(), Folder.File("home"), kSeed});
+    // A stage run looks at the game's state only; drawing nothing makes it several times faster.
+    Headless = std::make_unique<THeadlessGame>(
+        THeadlessGame::TSetup{.DataDir = Folder.Path(), .HomeDir = Folder.File("home"), .Seed = kSeed, .Pixels = false});
     if (!Headless->Started()) {
         Problem = "the game did not start: " + Headless->StartUpError();
         return false;

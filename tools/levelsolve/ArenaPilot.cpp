@@ -1,7 +1,7 @@
 #include "tools/levelsolve/ArenaPilot.h"
 
 #include "game/VNMyPlayer.h"
-#include "tests/levels/StageRun.h"
+#include "tests/replays/StageRun.h"
 #include "tools/levelsolve/SolutionScript.h"
 
 #include <cmath>

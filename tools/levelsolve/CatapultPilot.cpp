@@ -3,7 +3,7 @@
 #include "bonus/VNCatapult.h"
 #include "engine/VNEngine.h"
 #include "platform/SpriteEngine.h"
-#include "tests/levels/StageRun.h"
+#include "tests/replays/StageRun.h"
 #include "tools/levelsolve/SolutionScript.h"
 
 namespace

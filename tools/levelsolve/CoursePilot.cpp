@@ -7,7 +7,7 @@
 #include "game/VNMyPlayer.h"
 #include "game/VNPlayerStates.h"
 #include "platform/SpriteEngine.h"
-#include "tests/levels/StageRun.h"
+#include "tests/replays/StageRun.h"
 #include "tools/levelsolve/SolutionScript.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "tools/levelsolve/SolutionScript.h"
 
-#include "tests/levels/StageRun.h"
+#include "tests/replays/StageRun.h"
 
 #include <stdexcept>
 

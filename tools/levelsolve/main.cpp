@@ -8,7 +8,7 @@
 #include "engine/VNEngine.h"
 #include "engine/VNLevelTables.h"
 #include "game/VNMyPlayer.h"
-#include "tests/levels/StageRun.h"
+#include "tests/replays/StageRun.h"
 #include "tools/levelsolve/ArenaPilot.h"
 #include "tools/levelsolve/CatapultPilot.h"
 #include "tools/levelsolve/CoursePilot.h"
