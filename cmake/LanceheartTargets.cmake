@@ -5,8 +5,11 @@ add_library(lh_build_flags INTERFACE)
 target_compile_options(lh_build_flags INTERFACE -Wall -Wextra)
 target_include_directories(lh_build_flags INTERFACE ${PROJECT_SOURCE_DIR})
 if(LH_SANITIZE)
+    # The game's own code is optimised a little so whole-game tests keep a fair pace; test code
+    # is not, as it compiles nearly three times faster that way and only drives the game.
     target_compile_options(lh_build_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                                    -fno-sanitize-recover=undefined -O1)
+                                                    -fno-sanitize-recover=undefined
+                                                    $<IF:$<BOOL:$<TARGET_PROPERTY:LH_TEST_CODE>>,-O0,-O1>)
     target_link_options(lh_build_flags INTERFACE -fsanitize=address,undefined)
 endif()
 if(LH_FUZZ AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
@@ -46,8 +49,12 @@ endfunction()
 
 # One GoogleTest executable per area: tests/<area>/*.cpp. Tests run headless and find the
 # built data through LH_BUILD_DIR and the sources through LH_SOURCE_DIR.
+#
+# An area runs as one CTest test: a process start costs more than most unit tests, and GoogleTest
+# names every failing case in the output. Areas of long whole-game runs pass EACH_CASE to get a
+# CTest test per case instead, so they spread over the cores and can be picked with `ctest -R`.
 function(lh_add_test_suite area)
-    cmake_parse_arguments(ARG "" "" "LIBS;DATA" ${ARGN})
+    cmake_parse_arguments(ARG "EACH_CASE" "" "LIBS;DATA" ${ARGN})
     lh_glob_sources(srcs tests/${area} "*.cpp")
     if(NOT srcs)
         return()
@@ -56,14 +63,22 @@ function(lh_add_test_suite area)
     target_link_libraries(test_${area} PRIVATE ${ARG_LIBS} lh_test_support GTest::gtest GTest::gmock)
     target_compile_definitions(test_${area} PRIVATE LH_BUILD_DIR="${PROJECT_BINARY_DIR}"
                                                     LH_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    set_target_properties(test_${area} PROPERTIES LH_TEST_CODE ON)
     if(ARG_DATA)
         add_dependencies(test_${area} ${ARG_DATA})
     endif()
-    # The discovered tests keep only the first entry of an ENVIRONMENT list, so the headless
-    # drivers are set by running every test binary through `cmake -E env` instead.
-    set_target_properties(test_${area} PROPERTIES CROSSCOMPILING_EMULATOR
-        "${CMAKE_COMMAND};-E;env;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;SDL_RENDER_DRIVER=software")
-    gtest_discover_tests(test_${area} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+    set(headless SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software)
+    if(ARG_EACH_CASE)
+        # The discovered tests keep only the first entry of an ENVIRONMENT list, so the headless
+        # drivers are set by running every test binary through `cmake -E env` instead.
+        list(JOIN headless ";" headless_args)
+        set_target_properties(test_${area} PROPERTIES CROSSCOMPILING_EMULATOR
+            "${CMAKE_COMMAND};-E;env;${headless_args}")
+        gtest_discover_tests(test_${area} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+    else()
+        add_test(NAME ${area} COMMAND test_${area} WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+        set_tests_properties(${area} PROPERTIES ENVIRONMENT "${headless}")
+    endif()
 endfunction()
 
 # A parser fuzz target. The libFuzzer binary is built only with LH_FUZZ under clang; every
