@@ -338,14 +338,17 @@ bool TVNPlayerContacts::Falling() const
 }
 
 // Landing needs the feet just below the block's top, between its edges; a hero falling onto
-// it anywhere else loses his ground and keeps falling.
+// it anywhere else loses his ground and keeps falling. The feet count as just below while this
+// tick's step began within the window: the shape touches the block a little above the feet, so
+// the first contact of a full-speed fall may come with the feet just past the window's edge.
 void TVNPlayerContacts::Land()
 {
     if (!Falling() || !IsGround(Box, true))
         return;
     const float feet = Hero.LevelY + Height / 2;
+    const float feetBeforeStep = feet - std::max(Hero.VelocityY, 0.0f);
     const bool within = Block.Left < Hero.LevelX && Hero.LevelX < Block.Right && Block.Top < feet &&
-                        feet < Block.Top + kLandingWindow;
+                        feetBeforeStep < Block.Top + kLandingWindow;
     if (!within) {
         Hero.Ground.Clear();
         return;

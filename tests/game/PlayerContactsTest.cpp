@@ -408,6 +408,27 @@ TEST_F(PlayerContactsTest, LandingNeedsTheFeetJustBelowTheTop)
     EXPECT_EQ(Hero->VerticalMode, kVerticalFalling);
 }
 
+// A long fall reaches the ground at any point of its last step: whichever pixel the step
+// starts from, he lands on the top and does not drop through the block.
+class PlayerLandingTest : public PlayerContactsTest, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(PlayerLandingTest, AFallAtFullSpeedLandsWhereverItsLastStepBegins)
+{
+    StandOnGround();
+    Hero->LevelY = kStandingY - 200 - static_cast<float>(GetParam());
+    Hero->SetVerticalMode(kVerticalFalling);
+    Hero->VelocityY = Hero->MaxFallSpeed;
+    for (int tick = 0; tick < 80 && !Hero->Grounded(); ++tick) {
+        Tick(1);
+    }
+    EXPECT_TRUE(Hero->Grounded());
+    EXPECT_FLOAT_EQ(Hero->LevelY, kStandingY);
+}
+
+INSTANTIATE_TEST_SUITE_P(StepPhases, PlayerLandingTest, testing::Range(0, 10));
+
 // The level fades out as it ends, its boxes keeping the tint they have.
 TEST_F(PlayerContactsTest, EndingTheLevelFadesItOutKeepingTheTint)
 {
