@@ -12,17 +12,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
 
 constexpr float kFeetBelowCentre = 80;
 constexpr float kJumpBeforeEdge = 20;
-constexpr float kJumpBeforeObstacle = 70;
+// How far before an obstacle he takes off: the horse's jump is longer than his own, and either
+// jump's top should lie over the obstacle.
+constexpr float kJumpBeforeObstacleRiding = 70;
+constexpr float kJumpBeforeObstacleOnFoot = 45;
 // How near a creature may come before the knight strikes (on foot) or jumps it (riding).
 constexpr float kCreatureRange = 90;
-// How near the knight walks up to what his lance must open.
+// How near the knight walks up to what his lance must open; a rider, who runs on a little while
+// he gets off, stops further away.
 constexpr float kLanceRange = 45;
+constexpr float kDismountRange = 140;
+// How far back he goes for the button of a drawbridge he jumped past.
+constexpr float kButtonBehindReach = 200;
 // Where he stops before a raised drawbridge.
 constexpr float kBridgeWait = 30;
 constexpr int kAttackTicks = 30;
@@ -34,13 +42,13 @@ bool IsGround(const TLevelBox& box)
     return box.SpriteType == kSpriteSolid && box.CollideType == kCollideGround;
 }
 
-// Things to jump over: hazards, items that poison or dim, and (riding) palisades and walls,
-// climbed on the way.
+// Things to jump over: hazards, items that poison or dim, and (riding) palisades, climbed on
+// the way.
 bool IsObstacle(const TLevelBox& box, bool riding)
 {
     return (box.HasBody() && box.CollideType >= kCollideHarm10 && box.CollideType <= kCollideDeadly) ||
            box.CollideType == kCollidePoison || box.CollideType == kCollideDimming ||
-           (riding && (box.CollideType == kCollideBlocker || box.CollideType == kCollideBreakable));
+           (riding && box.CollideType == kCollideBlocker);
 }
 
 bool IsHanging(int state)
@@ -79,17 +87,28 @@ void TCoursePilot::HoldRight(TSolutionScript& script, bool hold)
     }
 }
 
+std::vector<TVNLevelBox*> TCoursePilot::LiveBoxes(TStageRun& run)
+{
+    TSpriteEngine& sprites = *run.Game().Game().SpriteEngine;
+    auto* scene = dynamic_cast<TVNGameplay*>(sprites.FindSprite(TVNGameplay::kName));
+    std::vector<TVNLevelBox*> boxes;
+    for (int i = 0; scene != nullptr && i < scene->BoxCount(); ++i) {
+        auto* box = dynamic_cast<TVNLevelBox*>(sprites.FindSprite(*scene->BoxName(i)));
+        if (box != nullptr && box->Active != 0) {
+            boxes.push_back(box);
+        }
+    }
+    return boxes;
+}
+
 template <typename TWanted>
 TVNLevelBox* TCoursePilot::Ahead(TStageRun& run, float reach, TWanted wanted) const
 {
-    auto* scene = dynamic_cast<TVNGameplay*>(run.Game().Game().SpriteEngine->FindSprite(TVNGameplay::kName));
     const TVNMyPlayer& hero = *run.Hero();
     TVNLevelBox* nearest = nullptr;
     float nearestGap = reach;
-    for (int i = 0; scene != nullptr && i < scene->BoxCount(); ++i) {
-        auto* box =
-            dynamic_cast<TVNLevelBox*>(run.Game().Game().SpriteEngine->FindSprite(*scene->BoxName(i)));
-        if (box == nullptr || box->Active == 0 || !wanted(*box)) {
+    for (TVNLevelBox* box : LiveBoxes(run)) {
+        if (!wanted(*box)) {
             continue;
         }
         const float gap = box->StaticX - HalfWidth(*box) - hero.LevelX;
@@ -100,6 +119,24 @@ TVNLevelBox* TCoursePilot::Ahead(TStageRun& run, float reach, TWanted wanted) co
         }
     }
     return nearest;
+}
+
+const TVNLevelBox* TCoursePilot::ButtonLeftBehind(TStageRun& run) const
+{
+    const TVNMyPlayer& hero = *run.Hero();
+    TSpriteEngine& sprites = *run.Game().Game().SpriteEngine;
+    for (const TVNLevelBox* box : LiveBoxes(run)) {
+        if (box->CollideType != kCollideButton || !box->Untriggered()) {
+            continue;
+        }
+        auto* bridge = dynamic_cast<TVNLevelBox*>(sprites.FindSprite(box->LinkName));
+        const float behind = hero.LevelX - box->StaticX;
+        if (bridge != nullptr && bridge->Angle > 0 && bridge->Lowering == 0 && bridge->StaticX > hero.LevelX &&
+            behind > 0 && behind < kButtonBehindReach && std::abs(box->StaticY - hero.LevelY) < 140) {
+            return box;
+        }
+    }
+    return nullptr;
 }
 
 void TCoursePilot::Steer(TStageRun& run, TSolutionScript& script)
@@ -128,14 +165,34 @@ void TCoursePilot::Steer(TStageRun& run, TSolutionScript& script)
         return;
     }
 
-    // What only the lance opens. A rider climbs palisades and walls instead; the button of a
-    // drawbridge he must get off for.
-    const TVNLevelBox* lanceTarget = Ahead(run, kLanceRange, [&](const TVNLevelBox& box) {
+    // A jump down can land him beyond the button of the drawbridge ahead: he goes back to it on
+    // foot, turns to it and strikes it.
+    if (const TVNLevelBox* button = ButtonLeftBehind(run)) {
+        HoldRight(script, false);
+        if (!hero.OnFoot()) {
+            script.Tap(1, "Return");
+            BusyUntil = run.Now() + kMountTicks;
+        } else if (!hero.MirrorX || hero.LevelX - (button->StaticX + HalfWidth(*button)) > kLanceRange) {
+            script.Tap(1, "Left");
+            BusyUntil = run.Now() + 2;
+        } else {
+            script.Tap(1, "Left Ctrl");
+            BusyUntil = run.Now() + kAttackTicks;
+        }
+        return;
+    }
+
+    // What only the lance opens. A rider climbs palisades instead; a breakable wall, too high for
+    // the horse, and the button of a drawbridge he must get off for.
+    const TVNLevelBox* lanceTarget = Ahead(run, hero.OnFoot() ? kLanceRange : kDismountRange, [&](const TVNLevelBox& box) {
         if (box.SpriteType != kSpriteObstacle) {
             return false;
         }
-        if (box.CollideType == kCollideBlocker || box.CollideType == kCollideBreakable) {
+        if (box.CollideType == kCollideBlocker) {
             return hero.OnFoot() && box.Untriggered();
+        }
+        if (box.CollideType == kCollideBreakable) {
+            return box.Untriggered();
         }
         if (box.CollideType == kCollideButton) {
             auto* bridge = dynamic_cast<TVNLevelBox*>(engine.SpriteEngine->FindSprite(box.LinkName));
@@ -209,6 +266,6 @@ bool TCoursePilot::MustJump(const TLevelFile& level, float x, float feet, bool r
     return std::any_of(level.Boxes.begin(), level.Boxes.end(), [&](const TLevelBox& box) {
         const float ahead = box.StaticX - box.BodyWidth / 2.0f - x;
         return IsObstacle(box, riding) && std::abs(box.StaticY - feet) < 80 && ahead > 0 &&
-               ahead < kJumpBeforeObstacle;
+               ahead < (riding ? kJumpBeforeObstacleRiding : kJumpBeforeObstacleOnFoot);
     });
 }

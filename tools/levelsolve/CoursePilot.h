@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class TStageRun;
 class TSolutionScript;
@@ -13,7 +14,7 @@ struct TLevelFile;
 // lies in the way, lets go of a beam it caught by chance, strikes creatures ahead with the lance
 // when on foot and jumps them when riding, and for what only the lance opens (a palisade, a
 // breakable wall, the button of a drawbridge) gets off the horse, strikes it and goes on on foot,
-// waiting at a chasm until its bridge is down.
+// waiting at a chasm until its bridge is down, and going back for a button he jumped past.
 class TCoursePilot final
 {
 public:
@@ -24,8 +25,12 @@ private:
     void Steer(TStageRun& run, TSolutionScript& script);
     void HoldRight(TSolutionScript& script, bool hold);
     bool MustJump(const TLevelFile& level, float x, float feet, bool riding) const;
+    // The stage's level boxes still in play.
+    static std::vector<TVNLevelBox*> LiveBoxes(TStageRun& run);
     // The nearest box ahead, within `reach` pixels of the knight's front, that `wanted` accepts.
     template <typename TWanted> TVNLevelBox* Ahead(TStageRun& run, float reach, TWanted wanted) const;
+    // The unpressed button, a little behind him, of a raised drawbridge ahead.
+    const TVNLevelBox* ButtonLeftBehind(TStageRun& run) const;
 
     bool RightHeld = false;
     bool Jumping = false;
