@@ -30,7 +30,11 @@ TLevelBox ReadBox(const TIniText& ini, int index)
     TLevelBox box;
     box.ImageName = ini.ReadString(section, "ImageName", box.ImageName);
     box.SpriteType = static_cast<uint32_t>(ini.ReadInteger(section, "SpriteType", 0));
-    box.Name = ini.ReadString(section, "Name", "addbox" + std::to_string(index));
+    box.Name = ini.ReadString(section, "Name", "");
+    // Joints, links and the scene find boxes by name; an empty one would match any unnamed sprite.
+    if (box.Name.empty()) {
+        box.Name = "addbox" + std::to_string(index);
+    }
     box.StaticX = static_cast<float>(ini.ReadInteger(section, "StaticX", 0));
     box.StaticY = static_cast<float>(ini.ReadInteger(section, "StaticY", 0));
     box.Z = ini.ReadInteger(section, "Z", box.Z);

@@ -140,11 +140,12 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, LevelBoxKindTest,
 
 TEST(LevelFileTest, UnnamedBoxesAreAddboxAndTheirIndex)
 {
-    const TLevelFile level = ReadLevelText("[Box]\nCount=3\n[Box1]\nName=gate\n");
-    ASSERT_EQ(level.Boxes.size(), 3u);
+    const TLevelFile level = ReadLevelText("[Box]\nCount=4\n[Box1]\nName=gate\n[Box3]\nName=\n");
+    ASSERT_EQ(level.Boxes.size(), 4u);
     EXPECT_EQ(level.Boxes[0].Name, "addbox0");
     EXPECT_EQ(level.Boxes[1].Name, "gate");
     EXPECT_EQ(level.Boxes[2].Name, "addbox2");
+    EXPECT_EQ(level.Boxes[3].Name, "addbox3");
 }
 
 TEST(LevelFileTest, ADrawbridgeIsLoadedRaisedWhateverItsAngle)
