@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace
@@ -107,7 +108,10 @@ void TCanvas::DrawTextured(const TImage& image, const TTexCoords& tex, const TQu
         vertices[i].tex_coord = {us[i], vs[i]};
     }
     SDL_SetTextureScaleMode(texture, Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    SDL_SetTextureBlendMode(texture, FirstPassBlend(drawMode));
+    // An opaque picture blended at full alpha covers what lies under it exactly as a plain copy.
+    const bool replaces = drawMode == kDrawAlphaBlend && image.FullyOpaque() &&
+                          std::all_of(colors.begin(), colors.end(), [](uint32_t argb) { return argb >> 24 == 0xFF; });
+    SDL_SetTextureBlendMode(texture, replaces ? SDL_BLENDMODE_NONE : FirstPassBlend(drawMode));
     SDL_RenderGeometry(Target, texture, vertices, 4, kQuadIndices, 6);
     const int extra = AdditivePassesAfterBlend(drawMode);
     if (extra > 0) {

@@ -39,6 +39,21 @@ SDL_Surface* DecodePng(const std::vector<uint8_t>& png)
     return converted;
 }
 
+// Whether every pixel of an ARGB8888 surface has full alpha.
+bool EveryPixelOpaque(const SDL_Surface& surface)
+{
+    const auto* bytes = static_cast<const uint8_t*>(surface.pixels);
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(bytes + static_cast<ptrdiff_t>(y) * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            if ((row[x] >> 24) != 0xFF) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 TImage::TImage(std::string name, int width, int height, int patternWidth, int patternHeight)
@@ -95,6 +110,7 @@ bool TImageStore::LoadFromMemory(const std::string& name, const std::vector<uint
         return false;
     }
     auto image = std::make_unique<TImage>(name, surface->w, surface->h, patternWidth, patternHeight);
+    image->Opaque = EveryPixelOpaque(*surface);
     const bool uploaded = Upload(*image, surface);
     SDL_FreeSurface(surface);
     if (!uploaded) {

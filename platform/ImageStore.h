@@ -30,6 +30,9 @@ public:
     int PatternCount() const;
 
     SDL_Texture* Texture() const { return Tex; }
+    // Every pixel has full alpha: drawn unfaded, the picture may simply replace what lies under
+    // it, which the software renderer does several times faster than blending.
+    bool FullyOpaque() const { return Opaque; }
 
 private:
     friend class TImageStore;
@@ -39,6 +42,7 @@ private:
     int PatternW;
     int PatternH;
     SDL_Texture* Tex = nullptr;
+    bool Opaque = false;
     std::vector<uint8_t> Png; // kept to re-upload the texture after a device reset
 };
 

@@ -92,4 +92,23 @@ TEST_F(ImageStoreTest, WithoutADevicePicturesHaveSizesButNoTextureUntilOneArrive
     Store.RemoveAll(); // before the renderer goes
 }
 
+// Opaque pictures may be copied instead of blended; one pixel short of full alpha is enough to
+// need blending.
+TEST_F(ImageStoreTest, APictureIsOpaqueOnlyWhenEveryPixelHasFullAlpha)
+{
+    TPixels opaque(40, 30, 0xFF336699);
+    TPixels oneSeeThrough = opaque;
+    oneSeeThrough.At(39, 29) = 0xFE336699;
+    struct TCase {
+        const char* Name;
+        TPixels Picture;
+        bool Opaque;
+    };
+    for (const TCase& c : {TCase{"opaque.engine", opaque, true}, TCase{"corner.engine", oneSeeThrough, false},
+                           TCase{"clear.engine", TPixels(8, 8, 0x00FFFFFF), false}}) {
+        ASSERT_TRUE(Store.LoadFromMemory(c.Name, EncodePng(c.Picture), 8, 8));
+        EXPECT_EQ(Store.Find(c.Name)->FullyOpaque(), c.Opaque) << c.Name;
+    }
+}
+
 } // namespace
