@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <set>
 #include <sstream>
@@ -12,6 +13,8 @@ namespace {
 // Larger records than this are not game data; refusing them keeps a damaged archive from
 // asking for absurd allocations.
 constexpr zip_uint64_t kMaxRecordBytes = 256ull * 1024 * 1024;
+// Room made at once for a record; a larger one grows as it is read.
+constexpr zip_uint64_t kTrustedRecordBytes = 16ull * 1024 * 1024;
 
 bool ValidRecordName(const std::string& name)
 {
@@ -36,10 +39,17 @@ bool ReadEntry(zip* archive, const char* name, std::vector<uint8_t>& out, std::s
         error = std::string("cannot open record: ") + name;
         return false;
     }
-    out.resize(static_cast<size_t>(stat.size));
-    zip_int64_t got = out.empty() ? 0 : zip_fread(file, out.data(), out.size());
+    // The record grows with what actually comes out of it: a damaged directory that claims a
+    // huge size costs only the bytes the record really holds.
+    out.clear();
+    out.reserve(static_cast<size_t>(std::min<zip_uint64_t>(stat.size, kTrustedRecordBytes)));
+    std::array<uint8_t, 64 * 1024> chunk;
+    zip_int64_t got = 0;
+    while (out.size() < stat.size && (got = zip_fread(file, chunk.data(), chunk.size())) > 0) {
+        out.insert(out.end(), chunk.begin(), chunk.begin() + got);
+    }
     zip_fclose(file);
-    if (got != static_cast<zip_int64_t>(out.size())) {
+    if (got < 0 || out.size() != stat.size) {
         out.clear();
         error = std::string("damaged record: ") + name;
         return false;
