@@ -109,8 +109,9 @@ void TCanvas::DrawTextured(const TImage& image, const TTexCoords& tex, const TQu
     }
     SDL_SetTextureScaleMode(texture, Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     // An opaque picture blended at full alpha covers what lies under it exactly as a plain copy.
-    const bool replaces = drawMode == kDrawAlphaBlend && image.FullyOpaque() &&
-                          std::all_of(colors.begin(), colors.end(), [](uint32_t argb) { return argb >> 24 == 0xFF; });
+    const bool replaces =
+        drawMode == kDrawAlphaBlend && image.FullyOpaque() &&
+        std::all_of(colors.begin(), colors.end(), [](uint32_t argb) { return argb >> 24 == 0xFF; });
     SDL_SetTextureBlendMode(texture, replaces ? SDL_BLENDMODE_NONE : FirstPassBlend(drawMode));
     SDL_RenderGeometry(Target, texture, vertices, 4, kQuadIndices, 6);
     const int extra = AdditivePassesAfterBlend(drawMode);

@@ -44,7 +44,8 @@ bool EveryPixelOpaque(const SDL_Surface& surface)
 {
     const auto* bytes = static_cast<const uint8_t*>(surface.pixels);
     for (int y = 0; y < surface.h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(bytes + static_cast<ptrdiff_t>(y) * surface.pitch);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(bytes + static_cast<ptrdiff_t>(y) * surface.pitch);
         for (int x = 0; x < surface.w; ++x) {
             if ((row[x] >> 24) != 0xFF) {
                 return false;

@@ -82,8 +82,10 @@ protected:
             fs::create_directory_symlink(built / "locale", Folder.File("locale"));
         }
         // Drawn only for the picture at the end: the eight stages go several times faster.
-        Game = std::make_unique<THeadlessGame>(THeadlessGame::TSetup{
-            .DataDir = Folder.Path(), .HomeDir = Folder.File("home"), .Seed = TStageRun::kSeed, .Pixels = false});
+        Game = std::make_unique<THeadlessGame>(THeadlessGame::TSetup{.DataDir = Folder.Path(),
+                                                                     .HomeDir = Folder.File("home"),
+                                                                     .Seed = TStageRun::kSeed,
+                                                                     .Pixels = false});
         ASSERT_TRUE(Game->Started());
     }
 

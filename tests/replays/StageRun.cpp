@@ -100,8 +100,8 @@ bool TStageRun::Open()
     }
 
     // A stage run looks at the game's state only; drawing nothing makes it several times faster.
-    Headless = std::make_unique<THeadlessGame>(
-        THeadlessGame::TSetup{.DataDir = Folder.Path(), .HomeDir = Folder.File("home"), .Seed = kSeed, .Pixels = false});
+    Headless = std::make_unique<THeadlessGame>(THeadlessGame::TSetup{
+        .DataDir = Folder.Path(), .HomeDir = Folder.File("home"), .Seed = kSeed, .Pixels = false});
     if (!Headless->Started()) {
         Problem = "the game did not start: " + Headless->StartUpError();
         return false;

@@ -131,8 +131,9 @@ const TVNLevelBox* TCoursePilot::ButtonLeftBehind(TStageRun& run) const
         }
         auto* bridge = dynamic_cast<TVNLevelBox*>(sprites.FindSprite(box->LinkName));
         const float behind = hero.LevelX - box->StaticX;
-        if (bridge != nullptr && bridge->Angle > 0 && bridge->Lowering == 0 && bridge->StaticX > hero.LevelX &&
-            behind > 0 && behind < kButtonBehindReach && std::abs(box->StaticY - hero.LevelY) < 140) {
+        if (bridge != nullptr && bridge->Angle > 0 && bridge->Lowering == 0 &&
+            bridge->StaticX > hero.LevelX && behind > 0 && behind < kButtonBehindReach &&
+            std::abs(box->StaticY - hero.LevelY) < 140) {
             return box;
         }
     }
@@ -184,7 +185,8 @@ void TCoursePilot::Steer(TStageRun& run, TSolutionScript& script)
 
     // What only the lance opens. A rider climbs palisades instead; a breakable wall, too high for
     // the horse, and the button of a drawbridge he must get off for.
-    const TVNLevelBox* lanceTarget = Ahead(run, hero.OnFoot() ? kLanceRange : kDismountRange, [&](const TVNLevelBox& box) {
+    const float reach = hero.OnFoot() ? kLanceRange : kDismountRange;
+    const TVNLevelBox* lanceTarget = Ahead(run, reach, [&](const TVNLevelBox& box) {
         if (box.SpriteType != kSpriteObstacle) {
             return false;
         }
