@@ -77,8 +77,7 @@ function(lh_add_test_suite area)
         gtest_discover_tests(test_${area} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
     else()
         add_test(NAME ${area} COMMAND test_${area} WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-        # A whole area is among the longest tests: started first, the short ones fill in beside it.
-        set_tests_properties(${area} PROPERTIES ENVIRONMENT "${headless}" COST 100)
+        set_tests_properties(${area} PROPERTIES ENVIRONMENT "${headless}")
     endif()
 endfunction()
 
