@@ -2,7 +2,7 @@
 // by the whole headless game with a fixed seed: the stage must be won, command 83, and on an
 // ordinary stage the knight must stand in the exit, not lie dead.
 //
-// A stage without a stored solution yet is reported as skipped.
+// Every stage has one; a stage without it fails.
 #include "engine/VNLevelTables.h"
 #include "game/VNMyPlayer.h"
 #include "game/VNPlayerStates.h"
@@ -37,9 +37,7 @@ TEST_P(SolutionReplayTest, TheStoredSolutionWinsTheStage)
 {
     const int stage = GetParam();
     const std::string solution = StoredSolution(stage);
-    if (solution.empty()) {
-        GTEST_SKIP() << "stage " << stage << " has no stored solution yet";
-    }
+    ASSERT_FALSE(solution.empty()) << "stage " << stage << " has no stored solution";
 
     TStageRun run(stage, LH_BUILD_DIR);
     ASSERT_TRUE(run.Open()) << run.Failure();
