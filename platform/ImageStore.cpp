@@ -1,9 +1,9 @@
 #include "platform/ImageStore.h"
 
 #include "platform/Archive.h"
+#include "platform/Screenshot.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cctype>
@@ -18,25 +18,6 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b)
                return std::tolower(static_cast<unsigned char>(x)) ==
                       std::tolower(static_cast<unsigned char>(y));
            });
-}
-
-// Decodes PNG bytes into a 32-bit surface the renderer can take as it is.
-SDL_Surface* DecodePng(const std::vector<uint8_t>& png)
-{
-    if (png.empty()) {
-        return nullptr;
-    }
-    SDL_RWops* stream = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
-    if (stream == nullptr) {
-        return nullptr;
-    }
-    SDL_Surface* decoded = IMG_LoadTyped_RW(stream, 1, "PNG");
-    if (decoded == nullptr) {
-        return nullptr;
-    }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(decoded);
-    return converted;
 }
 
 // Whether every pixel of an ARGB8888 surface has full alpha.
@@ -106,7 +87,7 @@ bool TImageStore::LoadFromArchive(TArchive& archive, const std::string& name)
 bool TImageStore::LoadFromMemory(const std::string& name, const std::vector<uint8_t>& png, int patternWidth,
                                  int patternHeight)
 {
-    SDL_Surface* surface = DecodePng(png);
+    SDL_Surface* surface = DecodePngSurface(png);
     if (surface == nullptr) {
         return false;
     }
@@ -150,7 +131,7 @@ void TImageStore::ReloadTextures()
             SDL_DestroyTexture(image->Tex);
             image->Tex = nullptr;
         }
-        if (SDL_Surface* surface = DecodePng(image->Png)) {
+        if (SDL_Surface* surface = DecodePngSurface(image->Png)) {
             Upload(*image, surface);
             SDL_FreeSurface(surface);
         }

@@ -79,18 +79,30 @@ std::vector<uint8_t> EncodePng(const TPixels& pixels)
     return bytes;
 }
 
-bool DecodePng(const std::vector<uint8_t>& png, TPixels& pixels)
+SDL_Surface* DecodePngSurface(const std::vector<uint8_t>& png)
 {
     if (png.empty()) {
-        return false;
+        return nullptr;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
-    SDL_Surface* decoded = stream != nullptr ? IMG_LoadTyped_RW(stream, 1, "PNG") : nullptr;
+    if (stream == nullptr) {
+        return nullptr;
+    }
+    // SDL_image picks its decoder by the bytes' signature whatever type it is told, so a damaged
+    // archive could reach its SVG or XCF readers; the game's pictures are PNG and nothing else.
+    SDL_Surface* decoded = IMG_isPNG(stream) ? IMG_LoadPNG_RW(stream) : nullptr;
+    SDL_RWclose(stream);
     if (decoded == nullptr) {
-        return false;
+        return nullptr;
     }
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(decoded);
+    return converted;
+}
+
+bool DecodePng(const std::vector<uint8_t>& png, TPixels& pixels)
+{
+    SDL_Surface* converted = DecodePngSurface(png);
     if (converted == nullptr) {
         return false;
     }

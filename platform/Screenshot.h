@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+struct SDL_Surface;
+
 // A picture in memory, 32-bit ARGB (alpha in the top byte), rows top to bottom.
 struct TPixels {
     int Width = 0;
@@ -21,6 +23,8 @@ struct TPixels {
 
 // PNG bytes of a picture; empty when encoding fails.
 std::vector<uint8_t> EncodePng(const TPixels& pixels);
+// A new ARGB8888 surface (the caller frees it), or null when the bytes are not a PNG picture.
+SDL_Surface* DecodePngSurface(const std::vector<uint8_t>& png);
 // False when the bytes are not a PNG picture.
 bool DecodePng(const std::vector<uint8_t>& png, TPixels& pixels);
 // Writes the picture as a PNG file; false (and `error`) when the file cannot be written.

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <string>
 
 namespace
 {
@@ -44,6 +45,10 @@ TEST(ScreenshotTest, WhatIsNotAPictureDoesNotDecode)
     TPixels decoded;
     EXPECT_FALSE(DecodePng({}, decoded));
     EXPECT_FALSE(DecodePng({0x89, 'P', 'N', 'G', 1, 2, 3}, decoded));
+    // Pictures are PNG only: other formats the image library knows are not read at all.
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">)"
+                            R"(<rect width="4" height="4" fill="red"/></svg>)";
+    EXPECT_FALSE(DecodePng(std::vector<uint8_t>(svg.begin(), svg.end()), decoded));
     EXPECT_TRUE(EncodePng(TPixels()).empty());
 }
 
