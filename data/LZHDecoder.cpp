@@ -133,7 +133,8 @@ private:
         }
     }
 
-    static constexpr size_t kInitialOutput = size_t{64} << 10;
+    // Small, as most streams are: a cut-off one is caught at the first growth, before much work.
+    static constexpr size_t kInitialOutput = size_t{4} << 10;
     // A 16-bit block count of 0 stands for 65536, as the count wraps.
     static constexpr uint32_t kWrappedBlockCount = 1u << kBlockCountBits;
 

@@ -3,19 +3,50 @@
 #include "data/LZHFormat.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace
 {
 
 constexpr int32_t kNoNode = -1;
-constexpr int kHashBits = 16;
+constexpr int kMaxHashBits = 16;
+constexpr int kMinHashBits = 8;
 // Twice the window, so a node's slot is not reused while the node can still match.
-constexpr int32_t kSlotCount = 2 * LzhFormat::kDictionarySize;
+constexpr size_t kMaxSlotCount = 2 * LzhFormat::kDictionarySize;
+
+// How many bytes `a` and `b` share from `from` on, up to `limit`; compares eight at a time
+// where the byte order lets the first difference be read off the lowest set bit.
+int32_t SharedLength(const uint8_t* a, const uint8_t* b, int32_t from, int32_t limit)
+{
+    int32_t length = from;
+    if constexpr (std::endian::native == std::endian::little) {
+        while (length + 8 <= limit) {
+            uint64_t wordA = 0;
+            uint64_t wordB = 0;
+            std::memcpy(&wordA, a + length, sizeof wordA);
+            std::memcpy(&wordB, b + length, sizeof wordB);
+            if (wordA != wordB) {
+                return length + std::countr_zero(wordA ^ wordB) / 8;
+            }
+            length += 8;
+        }
+    }
+    while (length < limit && a[length] == b[length]) {
+        ++length;
+    }
+    return length;
+}
 
 } // namespace
 
+// Small inputs get tables to their size: clearing the full ones would cost more than the search.
 TMatchFinder::TMatchFinder(std::span<const uint8_t> data)
-    : Data(data), Roots(size_t{1} << kHashBits, kNoNode), Children(size_t{2} * kSlotCount, kNoNode)
+    : Data(data),
+      HashBits(std::clamp(static_cast<int>(std::bit_width(data.size())), kMinHashBits, kMaxHashBits)),
+      SlotMask(static_cast<int32_t>(std::min(kMaxSlotCount, std::bit_ceil(data.size()))) - 1),
+      Roots(size_t{1} << HashBits, kNoNode),
+      Children(size_t{2} * static_cast<size_t>(SlotMask + 1), kNoNode)
 {
 }
 
@@ -24,17 +55,17 @@ uint32_t TMatchFinder::HashAt(int32_t position) const
     const uint8_t* bytes = Data.data() + position;
     const uint32_t prefix =
         static_cast<uint32_t>(bytes[0]) << 16 | static_cast<uint32_t>(bytes[1]) << 8 | bytes[2];
-    return (prefix * 2654435761u) >> (32 - kHashBits);
+    return (prefix * 2654435761u) >> (32 - HashBits);
 }
 
 int32_t* TMatchFinder::SmallerChild(int32_t position)
 {
-    return &Children[size_t{2} * static_cast<size_t>(position & (kSlotCount - 1))];
+    return &Children[size_t{2} * static_cast<size_t>(position & SlotMask)];
 }
 
 int32_t* TMatchFinder::GreaterChild(int32_t position)
 {
-    return &Children[size_t{2} * static_cast<size_t>(position & (kSlotCount - 1)) + 1];
+    return &Children[size_t{2} * static_cast<size_t>(position & SlotMask) + 1];
 }
 
 TMatch TMatchFinder::FindAndInsert(int32_t position)
@@ -69,10 +100,8 @@ template <bool FindMatch> TMatch TMatchFinder::Walk(int32_t position)
 
     while (candidate != kNoNode && position - candidate <= LzhFormat::kDictionarySize) {
         const uint8_t* earlier = Data.data() + candidate;
-        int32_t length = std::min(smallerShared, greaterShared);
-        while (length < limit && earlier[length] == current[length]) {
-            ++length;
-        }
+        const int32_t length =
+            SharedLength(earlier, current, std::min(smallerShared, greaterShared), limit);
         if (FindMatch && length > best.Length) {
             best = {length, position - candidate};
         }

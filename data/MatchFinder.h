@@ -34,6 +34,8 @@ private:
     int32_t* GreaterChild(int32_t position);
 
     std::span<const uint8_t> Data;
+    int HashBits;
+    int32_t SlotMask; // positions share a node slot when they agree in these bits
     std::vector<int32_t> Roots;
     std::vector<int32_t> Children;
 };

@@ -28,12 +28,17 @@ TLevelBox ReadBox(const TIniText& ini, int index)
 {
     const std::string section = "Box" + std::to_string(index);
     TLevelBox box;
+    box.Name = "addbox" + std::to_string(index);
+    // A count larger than the boxes written leaves the rest at their defaults: no need to look
+    // each of their keys up in turn.
+    if (!ini.HasSection(section)) {
+        return box;
+    }
     box.ImageName = ini.ReadString(section, "ImageName", box.ImageName);
     box.SpriteType = static_cast<uint32_t>(ini.ReadInteger(section, "SpriteType", 0));
-    box.Name = ini.ReadString(section, "Name", "");
     // Joints, links and the scene find boxes by name; an empty one would match any unnamed sprite.
-    if (box.Name.empty()) {
-        box.Name = "addbox" + std::to_string(index);
+    if (std::string name = ini.ReadString(section, "Name", ""); !name.empty()) {
+        box.Name = std::move(name);
     }
     box.StaticX = static_cast<float>(ini.ReadInteger(section, "StaticX", 0));
     box.StaticY = static_cast<float>(ini.ReadInteger(section, "StaticY", 0));

@@ -308,10 +308,14 @@ TEST(HuffmanCode, FewerThanTwoSymbolsNameTheOnlyOne)
     EXPECT_FALSE(BuildHuffmanCode(std::vector<uint32_t>{1, 0, 1}).IsSingle());
 }
 
-TEST(MatchFinder, FindsTheLongestMatchInTheWindow)
+class MatchFinderSizes : public testing::TestWithParam<size_t>
 {
-    // Three letters give long, plentiful repeats; the window is exceeded many times over.
-    const std::vector<uint8_t> data = RandomBytes(12000, 51, 3);
+};
+
+TEST_P(MatchFinderSizes, FindsTheLongestMatchInTheWindow)
+{
+    // Three letters give long, plentiful repeats; the largest input exceeds the window.
+    const std::vector<uint8_t> data = RandomBytes(GetParam(), 51, 3);
     TMatchFinder finder(data);
     for (int32_t position = 0; position < static_cast<int32_t>(data.size()); ++position) {
         const TMatch found = finder.FindAndInsert(position);
@@ -332,5 +336,8 @@ TEST(MatchFinder, FindsTheLongestMatchInTheWindow)
         }
     }
 }
+
+// The finder's tables grow with the input up to the window's size.
+INSTANTIATE_TEST_SUITE_P(Inputs, MatchFinderSizes, testing::Values(size_t{40}, size_t{700}, size_t{12000}));
 
 } // namespace
