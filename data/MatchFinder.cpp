@@ -45,8 +45,7 @@ TMatchFinder::TMatchFinder(std::span<const uint8_t> data)
     : Data(data),
       HashBits(std::clamp(static_cast<int>(std::bit_width(data.size())), kMinHashBits, kMaxHashBits)),
       SlotMask(static_cast<int32_t>(std::min(kMaxSlotCount, std::bit_ceil(data.size()))) - 1),
-      Roots(size_t{1} << HashBits, kNoNode),
-      Children(size_t{2} * static_cast<size_t>(SlotMask + 1), kNoNode)
+      Roots(size_t{1} << HashBits, kNoNode), Children(size_t{2} * static_cast<size_t>(SlotMask + 1), kNoNode)
 {
 }
 
@@ -100,8 +99,7 @@ template <bool FindMatch> TMatch TMatchFinder::Walk(int32_t position)
 
     while (candidate != kNoNode && position - candidate <= LzhFormat::kDictionarySize) {
         const uint8_t* earlier = Data.data() + candidate;
-        const int32_t length =
-            SharedLength(earlier, current, std::min(smallerShared, greaterShared), limit);
+        const int32_t length = SharedLength(earlier, current, std::min(smallerShared, greaterShared), limit);
         if (FindMatch && length > best.Length) {
             best = {length, position - candidate};
         }
