@@ -2,6 +2,7 @@
 #include "engine/VNEngine.h"
 #include "engine/VNRestart.h"
 #include "platform/Application.h"
+#include "platform/Canvas.h"
 #include "platform/CommandLine.h"
 #include "platform/Device.h"
 #include "platform/FrameTimer.h"
@@ -91,6 +92,7 @@ int RunGame(TCommandLine commandLine, char** argv)
             return Fail(error);
         }
         Engine->StartUp();
+        Engine->Canvas->SetRasterize(!commandLine.NoDraw);
     } catch (const std::exception& failure) {
         return StartUpFailed(failure.what(), commandLine.Headless);
     }

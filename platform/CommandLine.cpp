@@ -26,6 +26,10 @@ bool TCommandLine::Parse(const std::vector<std::string>& arguments, std::string&
             Headless = true;
             continue;
         }
+        if (option == "--no-draw") {
+            NoDraw = true;
+            continue;
+        }
         const bool takesValue = option == "--ticks" || option == "--seed" || option == "--data" ||
                                 option == "--home" || option == "--input" || option == "--record" ||
                                 option == "--screenshot" || option == "--trace";
@@ -72,6 +76,15 @@ bool TCommandLine::Parse(const std::vector<std::string>& arguments, std::string&
             Screenshots.push_back(std::move(shot));
         }
     }
+    // A window that is never drawn would look frozen, and a screenshot would be black.
+    if (NoDraw && !Headless) {
+        error = "--no-draw is for --headless runs";
+        return false;
+    }
+    if (NoDraw && !Screenshots.empty()) {
+        error = "--no-draw draws no frame for --screenshot";
+        return false;
+    }
     return true;
 }
 
@@ -80,6 +93,8 @@ const char* CommandLineUsage()
     return "Usage: lanceheart [options]\n"
            "  --headless              no window or sound card: dummy drivers, software renderer, no frame "
            "cap\n"
+           "  --no-draw               with --headless: run every tick but rasterise no frame (long test "
+           "runs)\n"
            "  --ticks N               run N ticks, then shut down normally\n"
            "  --seed N                seed the random generator with N instead of the clock\n"
            "  --data DIR              folder holding data/ and locale/ (default: the executable's folder,\n"

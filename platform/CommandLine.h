@@ -10,6 +10,7 @@
 struct TCommandLine {
     bool Help = false;
     bool Headless = false;
+    bool NoDraw = false;
     int Ticks = 0;
     std::optional<uint32_t> Seed;
     std::string DataDir;

@@ -15,6 +15,7 @@ TEST(CommandLineTest, NoOptionsMeansAPlayersRun)
     std::string error;
     ASSERT_TRUE(line.Parse({}, error));
     EXPECT_FALSE(line.Headless);
+    EXPECT_FALSE(line.NoDraw);
     EXPECT_EQ(line.Ticks, 0);
     EXPECT_FALSE(line.Seed.has_value());
     EXPECT_TRUE(line.DataDir.empty());
@@ -32,6 +33,7 @@ TEST(CommandLineTest, EveryOptionTakesItsValue)
                            error))
         << error;
     EXPECT_TRUE(line.Headless);
+    EXPECT_FALSE(line.NoDraw);
     EXPECT_EQ(line.Ticks, 300);
     EXPECT_EQ(line.Seed, 4294967295u);
     EXPECT_EQ(line.DataDir, "/d");
@@ -44,6 +46,14 @@ TEST(CommandLineTest, EveryOptionTakesItsValue)
     EXPECT_EQ(line.Screenshots[0].Path, "a.png");
     EXPECT_EQ(line.Screenshots[1].Tick, 300);
     EXPECT_EQ(line.Screenshots[1].Path, "/tmp/b:c.png");
+}
+
+TEST(CommandLineTest, AHeadlessRunMaySkipDrawing)
+{
+    TCommandLine line;
+    std::string error;
+    ASSERT_TRUE(line.Parse({"--no-draw", "--headless", "--ticks", "9"}, error)) << error;
+    EXPECT_TRUE(line.NoDraw);
 }
 
 class BadCommandLineTest : public ::testing::TestWithParam<std::vector<std::string>>
@@ -67,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"--data", ""},
                       std::vector<std::string>{"--screenshot", "shot.png"},
                       std::vector<std::string>{"--screenshot", "0:shot.png"},
-                      std::vector<std::string>{"--screenshot", "5:"}, std::vector<std::string>{"headless"}));
+                      std::vector<std::string>{"--screenshot", "5:"}, std::vector<std::string>{"headless"},
+                      std::vector<std::string>{"--no-draw"},
+                      std::vector<std::string>{"--headless", "--no-draw", "--screenshot", "5:a.png"}));
 
 } // namespace

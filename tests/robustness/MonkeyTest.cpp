@@ -3,9 +3,9 @@
 // come through clean: no crash, no sanitizer report, no leak, every tick run, and a profile
 // file that loads afterwards.
 //
-// Under the sanitizers a tick costs some 25 ms, so the default run gives one seed 6 000 ticks
-// (menus, the story, the world map, a tutorial and a stage); the full run (LH_FULL_RUN=1)
-// gives every seed 50 000 ticks.
+// Every seed gets 50 000 ticks; the default run plays one seed, the full run (LH_FULL_RUN=1)
+// five. Frames are composed but not rasterised: the software rasteriser is SDL's, and drawing
+// would make a tick several times dearer under the sanitizers.
 #include "platform/InputScript.h"
 #include "tests/robustness/GameRun.h"
 #include "tests/robustness/MonkeyScript.h"
@@ -24,8 +24,7 @@
 namespace
 {
 
-constexpr int kDefaultRunTicks = 6000;
-constexpr int kFullRunTicks = 50000;
+constexpr int kRunTicks = 50000;
 constexpr uint32_t kDefaultSeed = 1;
 
 bool FullRun()
@@ -53,25 +52,25 @@ TEST_P(MonkeyTest, RandomInputFromAFreshHomeThroughEveryScreenItReaches)
     if (seed != kDefaultSeed && !FullRun()) {
         GTEST_SKIP() << "seed " << seed << " runs only in the full run (LH_FULL_RUN=1)";
     }
-    const int ticks = FullRun() ? kFullRunTicks : kDefaultRunTicks;
     TTempDir folder;
     const std::string home = folder.File("home");
     const std::string script = folder.File("monkey.txt");
     const std::string trace = folder.File("trace.jsonl");
-    const std::string input = MonkeyScript(seed, ticks);
+    const std::string input = MonkeyScript(seed, kRunTicks);
     std::string error;
     ASSERT_TRUE(TInputScript().Parse(input, error)) << error;
     std::ofstream(script) << input;
 
-    const TGameRunResult run = RunGame({"--seed", std::to_string(seed), "--ticks", std::to_string(ticks),
-                                        "--home", home, "--input", script, "--trace", trace},
-                                       folder.Path());
+    const TGameRunResult run =
+        RunGame({"--no-draw", "--seed", std::to_string(seed), "--ticks", std::to_string(kRunTicks), "--home",
+                 home, "--input", script, "--trace", trace},
+                folder.Path());
     EXPECT_EQ(run.Signal, 0) << run.Stderr;
     EXPECT_EQ(run.ExitCode, 0) << run.Stderr;
     EXPECT_EQ(run.SanitizerReport, "");
 
     const TTraceSummary summary = ReadTrace(trace);
-    EXPECT_EQ(summary.LastTick, ticks) << "the run ended early";
+    EXPECT_EQ(summary.LastTick, kRunTicks) << "the run ended early";
     EXPECT_EQ(summary.FailedProfileSaves, 0);
     EXPECT_TRUE(summary.Errors.empty()) << summary.Errors.front();
     std::printf("seed %u: %zu commands, %d profile saves\nscenes: %s\nwindows: %s\n", seed,
