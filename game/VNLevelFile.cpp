@@ -29,8 +29,8 @@ TLevelBox ReadBox(const TIniText& ini, int index)
     const std::string section = "Box" + std::to_string(index);
     TLevelBox box;
     box.Name = "addbox" + std::to_string(index);
-    // A count larger than the boxes written leaves the rest at their defaults: no need to look
-    // each of their keys up in turn.
+    // A count larger than the boxes written leaves the rest at their defaults (as it does joints):
+    // no need to look each of their keys up in turn.
     if (!ini.HasSection(section)) {
         return box;
     }
@@ -73,6 +73,9 @@ TLevelJoint ReadJoint(const TIniText& ini, int index)
 {
     const std::string section = "Joint" + std::to_string(index);
     TLevelJoint joint;
+    if (!ini.HasSection(section)) {
+        return joint;
+    }
     joint.Box1Name = ini.ReadString(section, "Box1Name", "");
     joint.Box2Name = ini.ReadString(section, "Box2Name", "");
     joint.BiasFactory = ini.ReadInteger(section, "BiasFactory", joint.BiasFactory);
@@ -140,6 +143,7 @@ TLevelFile ReadLevelText(std::string_view text)
         level.Boxes.push_back(ReadBox(ini, i));
 
     const int32_t jointCount = ReadCount(ini, "Joints", kMaxLevelJoints);
+    level.Joints.reserve(static_cast<size_t>(jointCount));
     for (int32_t i = 0; i < jointCount; ++i)
         level.Joints.push_back(ReadJoint(ini, i));
 

@@ -199,17 +199,19 @@ TEST(LevelFileTest, NonsenseValuesAreMended)
 TEST(LevelFileTest, JointsAndLinksKeepTheirOrderAndDefaults)
 {
     const TLevelFile level =
-        ReadLevelText("[Joints]\nCount=2\n[Joint0]\nBox1Name=a\nBox2Name=b\n"
+        ReadLevelText("[Joints]\nCount=3\n[Joint0]\nBox1Name=a\nBox2Name=b\n"
                       "[Joint1]\nBox1Name=b\nBox2Name=c\nBiasFactory=3\nSoftness=0\n"
                       "[JointsEx]\nCount=3\n[JointEx0]\nBox1Name=button\nBox2Name=bridge\n"
                       "[JointEx1]\nJointType=1\nBox1Name=x\nBox2Name=y\n"
                       "[JointEx2]\nJointType=0\nBox1Name=lever\nBox2Name=gate\n");
-    ASSERT_EQ(level.Joints.size(), 2u);
+    ASSERT_EQ(level.Joints.size(), 3u);
     EXPECT_EQ(level.Joints[0].Box1Name, "a");
     EXPECT_EQ(level.Joints[0].BiasFactory, 10);
     EXPECT_EQ(level.Joints[0].Softness, 1);
     EXPECT_EQ(level.Joints[1].BiasFactory, 3);
     EXPECT_EQ(level.Joints[1].Softness, 0);
+    EXPECT_EQ(level.Joints[2].Box1Name, ""); // counted but never written: all defaults
+    EXPECT_EQ(level.Joints[2].BiasFactory, 10);
     ASSERT_EQ(level.Links.size(), 2u);
     EXPECT_EQ(level.Links[0].Box1Name, "button");
     EXPECT_EQ(level.Links[0].Box2Name, "bridge");
