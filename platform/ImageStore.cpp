@@ -81,26 +81,37 @@ bool TImageStore::LoadFromArchive(TArchive& archive, const std::string& name)
     if (!archive.ReadRecord(name, png)) {
         return false;
     }
-    return LoadFromMemory(name, png, record->PatternWidth, record->PatternHeight);
+    TImage* image = Decode(name, png, record->PatternWidth, record->PatternHeight);
+    if (image == nullptr) {
+        return false;
+    }
+    image->SourceArchive = &archive;
+    return true;
 }
 
 bool TImageStore::LoadFromMemory(const std::string& name, const std::vector<uint8_t>& png, int patternWidth,
                                  int patternHeight)
 {
+    TImage* image = Decode(name, png, patternWidth, patternHeight);
+    if (image == nullptr) {
+        return false;
+    }
+    image->Png = png;
+    return true;
+}
+
+TImage* TImageStore::Decode(const std::string& name, const std::vector<uint8_t>& png, int patternWidth,
+                            int patternHeight)
+{
     SDL_Surface* surface = DecodePngSurface(png);
     if (surface == nullptr) {
-        return false;
+        return nullptr;
     }
     auto image = std::make_unique<TImage>(name, surface->w, surface->h, patternWidth, patternHeight);
     image->Opaque = EveryPixelOpaque(*surface);
     const bool uploaded = Upload(*image, surface);
     SDL_FreeSurface(surface);
-    if (!uploaded) {
-        return false;
-    }
-    image->Png = png;
-    Images.push_back(std::move(image));
-    return true;
+    return uploaded ? Add(std::move(image)) : nullptr;
 }
 
 TImage* TImageStore::Add(std::unique_ptr<TImage> image)
@@ -131,7 +142,12 @@ void TImageStore::ReloadTextures()
             SDL_DestroyTexture(image->Tex);
             image->Tex = nullptr;
         }
-        if (SDL_Surface* surface = DecodePngSurface(image->Png)) {
+        std::vector<uint8_t> archived;
+        if (image->SourceArchive != nullptr && !image->SourceArchive->ReadRecord(image->Name(), archived)) {
+            continue;
+        }
+        if (SDL_Surface* surface =
+                DecodePngSurface(image->SourceArchive != nullptr ? archived : image->Png)) {
             Upload(*image, surface);
             SDL_FreeSurface(surface);
         }

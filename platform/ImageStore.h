@@ -43,7 +43,11 @@ private:
     int PatternH;
     SDL_Texture* Tex = nullptr;
     bool Opaque = false;
-    std::vector<uint8_t> Png; // kept to re-upload the texture after a device reset
+    // Where the texture comes from again after a device reset: a picture read from an archive
+    // reads its record again (the archive must stay open as long as the store); one made in
+    // memory keeps its PNG bytes.
+    TArchive* SourceArchive = nullptr;
+    std::vector<uint8_t> Png;
 };
 
 // Pictures by name. Names are compared without regard to letter case; the first picture of a
@@ -59,7 +63,7 @@ public:
     TImage* Item(int index) const { return Images.at(index).get(); }
 
     // Loads an image record of the archive under its record name; false when the record is
-    // missing, not an image, or its PNG does not decode.
+    // missing, not an image, or its PNG does not decode. The archive must outlive the store.
     bool LoadFromArchive(TArchive& archive, const std::string& name);
     // Decodes PNG bytes into a picture with the given pattern size.
     bool LoadFromMemory(const std::string& name, const std::vector<uint8_t>& png, int patternWidth,
@@ -75,6 +79,9 @@ public:
     void SetLinearFiltering(bool on) { Linear = on; }
 
 private:
+    // The new picture, or null when the PNG does not decode or upload.
+    TImage* Decode(const std::string& name, const std::vector<uint8_t>& png, int patternWidth,
+                   int patternHeight);
     bool Upload(TImage& image, SDL_Surface* surface);
 
     SDL_Renderer* Renderer;
