@@ -5,12 +5,16 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace
 {
 
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+// Below this many pixels a picture is drawn whole: the extra calls of drawing it piecewise
+// would cost more than the pixels they spare.
+constexpr int kMinPiecewiseArea = 128 * 128;
 
 SDL_Color ToSdlColor(uint32_t argb)
 {
@@ -99,6 +103,70 @@ void TCanvas::DrawTextured(const TImage& image, const TTexCoords& tex, const TQu
     if (texture == nullptr || !Drawing()) {
         return;
     }
+    SDL_SetTextureScaleMode(texture, Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    // Opaque pixels blended at full alpha cover what lies under them exactly as a plain copy.
+    const bool mayReplace =
+        drawMode == kDrawAlphaBlend &&
+        std::all_of(colors.begin(), colors.end(), [](uint32_t argb) { return argb >> 24 == 0xFF; });
+    if (!DrawTilePieces(image, tex, quad, colors, drawMode, mayReplace)) {
+        DrawPiece(*texture, tex, quad, colors, drawMode, mayReplace && image.FullyOpaque());
+    }
+}
+
+bool TCanvas::DrawTilePieces(const TImage& image, const TTexCoords& tex, const TQuad& quad,
+                             const TCornerColors& colors, int drawMode, bool mayReplace)
+{
+    // Only an unscaled, upright, unmirrored picture in one colour maps its tiles one to one
+    // onto the screen.
+    if (!image.HasTileCovers() || !IsPlainRect(quad, colors) || tex.U0 >= tex.U1 || tex.V0 >= tex.V1) {
+        return false;
+    }
+    const float width = static_cast<float>(image.Width());
+    const float height = static_cast<float>(image.Height());
+    const int left = static_cast<int>(std::lround(tex.U0 * width));
+    const int right = static_cast<int>(std::lround(tex.U1 * width));
+    const int top = static_cast<int>(std::lround(tex.V0 * height));
+    const int bottom = static_cast<int>(std::lround(tex.V1 * height));
+    constexpr float kSlack = 0.01f;
+    if (std::abs(static_cast<float>(right - left) - (quad[1].X - quad[0].X)) > kSlack ||
+        std::abs(static_cast<float>(bottom - top) - (quad[3].Y - quad[0].Y)) > kSlack ||
+        (right - left) * (bottom - top) < kMinPiecewiseArea) {
+        return false;
+    }
+    SDL_Texture& texture = *image.Texture();
+    constexpr int kTile = TImage::kTileSize;
+    // Each row of tiles is drawn as runs of tiles of the same cover; clear runs are skipped.
+    for (int row = top / kTile; row * kTile < bottom; ++row) {
+        const int pieceTop = std::max(top, row * kTile);
+        const int pieceBottom = std::min(bottom, (row + 1) * kTile);
+        for (int column = left / kTile; column * kTile < right;) {
+            const TTileCover cover = image.TileCover(column, row);
+            int end = column + 1;
+            while (end * kTile < right && image.TileCover(end, row) == cover) {
+                ++end;
+            }
+            if (cover != TTileCover::Clear) {
+                const int pieceLeft = std::max(left, column * kTile);
+                const int pieceRight = std::min(right, end * kTile);
+                const float x0 = quad[0].X + static_cast<float>(pieceLeft - left);
+                const float x1 = quad[0].X + static_cast<float>(pieceRight - left);
+                const float y0 = quad[0].Y + static_cast<float>(pieceTop - top);
+                const float y1 = quad[0].Y + static_cast<float>(pieceBottom - top);
+                DrawPiece(texture,
+                          {static_cast<float>(pieceLeft) / width, static_cast<float>(pieceTop) / height,
+                           static_cast<float>(pieceRight) / width, static_cast<float>(pieceBottom) / height},
+                          {TPoint2{x0, y0}, TPoint2{x1, y0}, TPoint2{x1, y1}, TPoint2{x0, y1}}, colors,
+                          drawMode, mayReplace && cover == TTileCover::Solid);
+            }
+            column = end;
+        }
+    }
+    return true;
+}
+
+void TCanvas::DrawPiece(SDL_Texture& texture, const TTexCoords& tex, const TQuad& quad,
+                        const TCornerColors& colors, int drawMode, bool replace)
+{
     const float us[4] = {tex.U0, tex.U1, tex.U1, tex.U0};
     const float vs[4] = {tex.V0, tex.V0, tex.V1, tex.V1};
     SDL_Vertex vertices[4];
@@ -107,20 +175,15 @@ void TCanvas::DrawTextured(const TImage& image, const TTexCoords& tex, const TQu
         vertices[i].color = ToSdlColor(colors[i]);
         vertices[i].tex_coord = {us[i], vs[i]};
     }
-    SDL_SetTextureScaleMode(texture, Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    // An opaque picture blended at full alpha covers what lies under it exactly as a plain copy.
-    const bool replaces =
-        drawMode == kDrawAlphaBlend && image.FullyOpaque() &&
-        std::all_of(colors.begin(), colors.end(), [](uint32_t argb) { return argb >> 24 == 0xFF; });
-    SDL_SetTextureBlendMode(texture, replaces ? SDL_BLENDMODE_NONE : FirstPassBlend(drawMode));
-    SDL_RenderGeometry(Target, texture, vertices, 4, kQuadIndices, 6);
+    SDL_SetTextureBlendMode(&texture, replace ? SDL_BLENDMODE_NONE : FirstPassBlend(drawMode));
+    SDL_RenderGeometry(Target, &texture, vertices, 4, kQuadIndices, 6);
     const int extra = AdditivePassesAfterBlend(drawMode);
     if (extra > 0) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
+        SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_ADD);
         for (int pass = 0; pass < extra; ++pass) {
-            SDL_RenderGeometry(Target, texture, vertices, 4, kQuadIndices, 6);
+            SDL_RenderGeometry(Target, &texture, vertices, 4, kQuadIndices, 6);
         }
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_BLEND);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 struct SDL_Renderer;
+struct SDL_Texture;
 class TImage;
 
 // Blending of a drawn picture or quad. The picture's colour is always multiplied by the
@@ -73,6 +74,13 @@ private:
     };
     void DrawTextured(const TImage& image, const TTexCoords& tex, const TQuad& quad,
                       const TCornerColors& colors, int drawMode);
+    // Draws a picture known by tiles piece by piece (see TImage::HasTileCovers); false, having
+    // drawn nothing, when this draw does not map tiles one to one onto the screen.
+    bool DrawTilePieces(const TImage& image, const TTexCoords& tex, const TQuad& quad,
+                        const TCornerColors& colors, int drawMode, bool mayReplace);
+    // One textured quad; `replace` copies it over what lies under it instead of blending.
+    void DrawPiece(SDL_Texture& texture, const TTexCoords& tex, const TQuad& quad,
+                   const TCornerColors& colors, int drawMode, bool replace);
 
     bool Drawing() const { return Target != nullptr && Rasterize; }
 

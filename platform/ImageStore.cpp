@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <optional>
 
 namespace
 {
@@ -20,20 +21,61 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b)
            });
 }
 
-// Whether every pixel of an ARGB8888 surface has full alpha.
-bool EveryPixelOpaque(const SDL_Surface& surface)
+struct TCovers {
+    bool Opaque = true;
+    int Columns = 0;
+    std::vector<TTileCover> Tiles; // empty when they would not spare any drawing
+};
+
+TTileCover PixelCover(uint32_t argb)
 {
+    const uint32_t alpha = argb >> 24;
+    return alpha == 0 ? TTileCover::Clear : (alpha == 0xFF ? TTileCover::Solid : TTileCover::Partial);
+}
+
+// The cover of the tile whose top-left pixel is (left, top), clipped to the surface; stops
+// at the first pixel that makes it partial.
+TTileCover TileCoverAt(const SDL_Surface& surface, int left, int top)
+{
+    const int right = std::min(surface.w, left + TImage::kTileSize);
+    const int bottom = std::min(surface.h, top + TImage::kTileSize);
     const auto* bytes = static_cast<const uint8_t*>(surface.pixels);
-    for (int y = 0; y < surface.h; ++y) {
+    std::optional<TTileCover> cover;
+    for (int y = top; y < bottom; ++y) {
         const auto* row =
             reinterpret_cast<const uint32_t*>(bytes + static_cast<ptrdiff_t>(y) * surface.pitch);
-        for (int x = 0; x < surface.w; ++x) {
-            if ((row[x] >> 24) != 0xFF) {
-                return false;
+        for (int x = left; x < right; ++x) {
+            const TTileCover pixel = PixelCover(row[x]);
+            if (cover && *cover != pixel) {
+                return TTileCover::Partial;
             }
+            cover = pixel;
         }
     }
-    return true;
+    return cover.value_or(TTileCover::Clear);
+}
+
+// The cover of every tile of an ARGB8888 surface.
+TCovers MeasureCovers(const SDL_Surface& surface)
+{
+    constexpr int kTile = TImage::kTileSize;
+    TCovers covers;
+    covers.Columns = (surface.w + kTile - 1) / kTile;
+    for (int top = 0; top < surface.h; top += kTile) {
+        for (int left = 0; left < surface.w; left += kTile) {
+            covers.Tiles.push_back(TileCoverAt(surface, left, top));
+        }
+    }
+    covers.Opaque = std::all_of(covers.Tiles.begin(), covers.Tiles.end(),
+                                [](TTileCover tile) { return tile == TTileCover::Solid; });
+    // Piecewise drawing pays only when some tile can be skipped or copied, and an opaque
+    // picture is copied whole anyway.
+    const bool mixed = std::any_of(covers.Tiles.begin(), covers.Tiles.end(),
+                                   [](TTileCover tile) { return tile != TTileCover::Partial; });
+    if (covers.Opaque || !mixed) {
+        covers.Tiles.clear();
+    }
+    return covers;
 }
 
 } // namespace
@@ -49,6 +91,14 @@ TImage::~TImage()
     if (Tex != nullptr) {
         SDL_DestroyTexture(Tex);
     }
+}
+
+TTileCover TImage::TileCover(int column, int row) const
+{
+    if (TileCovers.empty()) {
+        return TTileCover::Partial;
+    }
+    return TileCovers[static_cast<size_t>(row) * TileColumns + column];
 }
 
 int TImage::PatternCount() const
@@ -108,7 +158,10 @@ TImage* TImageStore::Decode(const std::string& name, const std::vector<uint8_t>&
         return nullptr;
     }
     auto image = std::make_unique<TImage>(name, surface->w, surface->h, patternWidth, patternHeight);
-    image->Opaque = EveryPixelOpaque(*surface);
+    TCovers covers = MeasureCovers(*surface);
+    image->Opaque = covers.Opaque;
+    image->TileColumns = covers.Columns;
+    image->TileCovers = std::move(covers.Tiles);
     const bool uploaded = Upload(*image, surface);
     SDL_FreeSurface(surface);
     return uploaded ? Add(std::move(image)) : nullptr;

@@ -11,6 +11,13 @@ struct SDL_Surface;
 struct SDL_Texture;
 class TArchive;
 
+// How much of one square tile of a picture shows.
+enum class TTileCover : uint8_t {
+    Clear,   // every pixel fully transparent: drawing it changes nothing
+    Solid,   // every pixel fully opaque
+    Partial, // anything else
+};
+
 // One picture: a grid of equal patterns (frames), read left to right, top to bottom.
 class TImage final
 {
@@ -34,6 +41,14 @@ public:
     // it, which the software renderer does several times faster than blending.
     bool FullyOpaque() const { return Opaque; }
 
+    // Pictures are also known tile by tile, kTileSize pixels square (the last row and column
+    // may be cut short), when some tiles are clear or solid and others not: a large picture
+    // with see-through parts is then drawn piece by piece, skipping what would not show.
+    static constexpr int kTileSize = 32;
+    bool HasTileCovers() const { return !TileCovers.empty(); }
+    // Partial for a picture not known by tiles.
+    TTileCover TileCover(int column, int row) const;
+
 private:
     friend class TImageStore;
     std::string ImageName;
@@ -43,6 +58,8 @@ private:
     int PatternH;
     SDL_Texture* Tex = nullptr;
     bool Opaque = false;
+    int TileColumns = 0;
+    std::vector<TTileCover> TileCovers; // row by row
     // Where the texture comes from again after a device reset: a picture read from an archive
     // reads its record again (the archive must stay open as long as the store); one made in
     // memory keeps its PNG bytes.

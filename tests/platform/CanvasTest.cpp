@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace
 {
@@ -183,6 +186,84 @@ TEST_F(CanvasTest, ARegionOfAPictureIsStretchedIntoTheQuad)
     });
     EXPECT_EQ(frame.At(2, 2), 0xFF00FF00u);
     EXPECT_EQ(frame.At(21, 21), 0xFF00FF00u);
+}
+
+// The picture blended over grey with `alpha`, its top-left corner at (left, top), is what
+// `frame` shows (to rounding); the first few differences otherwise.
+std::string BlendMismatches(const TPixels& frame, const TPixels& picture, int pattern, int size, int left,
+                            int top, uint32_t alpha)
+{
+    std::string mismatches;
+    int wrong = 0;
+    for (int y = 0; y < size && wrong < 5; ++y) {
+        for (int x = 0; x < size && wrong < 5; ++x) {
+            const uint32_t source = picture.At(pattern * size + x, y);
+            const int weight = static_cast<int>((source >> 24) * alpha / 255);
+            const uint32_t shown = frame.At(left + x, top + y);
+            for (int shift : {16, 8, 0}) {
+                const int expected = (Channel(source, shift) * weight + 100 * (255 - weight)) / 255;
+                if (std::abs(Channel(shown, shift) - expected) > 2) {
+                    char line[96];
+                    std::snprintf(line, sizeof line, "at %d,%d: %08x for %08x\n", x, y, shown, source);
+                    mismatches += line;
+                    ++wrong;
+                    break;
+                }
+            }
+        }
+    }
+    return mismatches;
+}
+
+// A large picture with clear, solid and see-through tiles (and tiles mixing them) is drawn
+// piecewise; what shows must be exactly what drawing it whole would show: the picture blended
+// over the background pixel by pixel, at full and at half alpha, for both of its patterns (the
+// second starts in the middle of a tile). Between whole pixels (a scrolling stage) the pieces
+// must still meet without a seam: the picture then shows whole at one of the nearest pixels.
+TEST_F(CanvasTest, APictureDrawnTileByTileShowsWhatItWouldShowWhole)
+{
+    TPixels picture(320, 160, 0);
+    for (int y = 0; y < picture.Height; ++y) {
+        for (int x = 0; x < picture.Width; ++x) {
+            uint32_t& pixel = picture.At(x, y);
+            if (x >= 32 && x < 96) {
+                pixel = 0xFFC83214; // solid
+            } else if (x >= 96 && x < 128) {
+                pixel = 0x8014B43C; // see-through
+            } else if (x >= 160 && x < 224 && y < 64) {
+                pixel = 0xFF2850DC; // solid above, clear below
+            } else if (x >= 240 && (x + y) % 7 < 3) {
+                pixel = 0xFFF0F0F0; // clear and solid within each tile
+            }
+        }
+    }
+    ASSERT_TRUE(Headless.Images.LoadFromMemory("mixed.engine", EncodePng(picture), 160, 160));
+    const TImage& image = *Headless.Images.Find("mixed.engine");
+    ASSERT_TRUE(image.HasTileCovers());
+    for (const TPoint2 at : {TPoint2{21, 13}, TPoint2{40.5f, 30.25f}, TPoint2{7.75f, 101.5f}}) {
+        for (int pattern : {0, 1}) {
+            for (uint32_t alpha : {0xFFu, 0x80u}) {
+                const TPixels frame = Headless.Draw(kGrey, [&] {
+                    Headless.Canvas.DrawPattern(image, pattern,
+                                                {at, TPoint2{at.X + 160, at.Y},
+                                                 TPoint2{at.X + 160, at.Y + 160}, TPoint2{at.X, at.Y + 160}},
+                                                UniformColors(alpha << 24 | 0xFFFFFF), kDrawAlphaBlend);
+                });
+                std::string mismatches = "no whole pixel fits";
+                for (int top : {static_cast<int>(std::floor(at.Y)), static_cast<int>(std::ceil(at.Y))}) {
+                    for (int left : {static_cast<int>(std::floor(at.X)), static_cast<int>(std::ceil(at.X))}) {
+                        if (BlendMismatches(frame, picture, pattern, 160, left, top, alpha).empty()) {
+                            mismatches.clear();
+                        }
+                    }
+                }
+                EXPECT_EQ(mismatches, "")
+                    << "pattern " << pattern << " alpha " << alpha << " at " << at.X << "," << at.Y << "\n"
+                    << BlendMismatches(frame, picture, pattern, 160, static_cast<int>(at.X),
+                                       static_cast<int>(at.Y), alpha);
+            }
+        }
+    }
 }
 
 } // namespace

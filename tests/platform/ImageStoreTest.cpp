@@ -111,4 +111,37 @@ TEST_F(ImageStoreTest, APictureIsOpaqueOnlyWhenEveryPixelHasFullAlpha)
     }
 }
 
+// Tiles are 32 pixels square, the last column and row cut short; a picture is known by tiles
+// only when that spares drawing, that is when some tile is clear or solid and it is not
+// opaque throughout.
+TEST_F(ImageStoreTest, PicturesAreKnownTileByTileWhenSomeTilesAreClearOrSolid)
+{
+    TPixels picture(70, 40, 0); // three columns (the last 6 wide), two rows (the last 8 high)
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 32; x < 64; ++x) {
+            picture.At(x, y) = 0xFF102030;
+        }
+        picture.At(66, y) = 0x80102030;
+    }
+    picture.At(5, 35) = 0xFF000000;
+    ASSERT_TRUE(Store.LoadFromMemory("tiles.engine", EncodePng(picture), 70, 40));
+    const TImage& image = *Store.Find("tiles.engine");
+    ASSERT_TRUE(image.HasTileCovers());
+    const TTileCover expected[2][3] = {{TTileCover::Clear, TTileCover::Solid, TTileCover::Partial},
+                                       {TTileCover::Partial, TTileCover::Solid, TTileCover::Partial}};
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            EXPECT_EQ(image.TileCover(column, row), expected[row][column]) << column << "," << row;
+        }
+    }
+
+    TPixels seeThrough(64, 64, 0x80FFFFFF);
+    for (const auto& [name, plain] : {std::pair{"opaque.engine", TPixels(64, 64, 0xFF336699)},
+                                      std::pair{"seethrough.engine", seeThrough}}) {
+        ASSERT_TRUE(Store.LoadFromMemory(name, EncodePng(plain), 64, 64));
+        EXPECT_FALSE(Store.Find(name)->HasTileCovers()) << name;
+        EXPECT_EQ(Store.Find(name)->TileCover(1, 1), TTileCover::Partial) << name;
+    }
+}
+
 } // namespace
