@@ -129,7 +129,8 @@ bool TCanvas::DrawTilePieces(const TImage& image, const TTexCoords& tex, const T
     const int bottom = static_cast<int>(std::lround(tex.V1 * height));
     constexpr float kSlack = 0.01f;
     if (std::abs(static_cast<float>(right - left) - (quad[1].X - quad[0].X)) > kSlack ||
-        std::abs(static_cast<float>(bottom - top) - (quad[3].Y - quad[0].Y)) > kSlack ||
+        std::abs(static_cast<float>(bottom - top) - (quad[3].Y - quad[0].Y)) > kSlack || left < 0 ||
+        top < 0 || right > image.Width() || bottom > image.Height() ||
         (right - left) * (bottom - top) < kMinPiecewiseArea) {
         return false;
     }

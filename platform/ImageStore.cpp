@@ -95,7 +95,8 @@ TImage::~TImage()
 
 TTileCover TImage::TileCover(int column, int row) const
 {
-    if (TileCovers.empty()) {
+    const int rows = TileColumns > 0 ? static_cast<int>(TileCovers.size()) / TileColumns : 0;
+    if (column < 0 || column >= TileColumns || row < 0 || row >= rows) {
         return TTileCover::Partial;
     }
     return TileCovers[static_cast<size_t>(row) * TileColumns + column];

@@ -46,7 +46,7 @@ public:
     // with see-through parts is then drawn piece by piece, skipping what would not show.
     static constexpr int kTileSize = 32;
     bool HasTileCovers() const { return !TileCovers.empty(); }
-    // Partial for a picture not known by tiles.
+    // Partial for a picture not known by tiles, and for a tile outside the picture.
     TTileCover TileCover(int column, int row) const;
 
 private:

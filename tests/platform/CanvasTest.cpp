@@ -266,4 +266,39 @@ TEST_F(CanvasTest, APictureDrawnTileByTileShowsWhatItWouldShowWhole)
     }
 }
 
+// A region asked for past the picture's edge is drawn whole, however the renderer treats the
+// part outside; the tiles are not read beyond the picture. The reference is the same picture a
+// hair away from clear and from opaque, which is never drawn piecewise.
+TEST_F(CanvasTest, ARegionPastThePictureIsDrawnWhole)
+{
+    TPixels picture(256, 256, 0);
+    TPixels nearly(256, 256, 0x01000000);
+    for (int y = 0; y < 128; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            picture.At(x, y) = 0xFF20C040;
+            nearly.At(x, y) = 0xFE20C040;
+        }
+    }
+    ASSERT_TRUE(Headless.Images.LoadFromMemory("half.engine", EncodePng(picture), 256, 256));
+    ASSERT_TRUE(Headless.Images.LoadFromMemory("nearly.engine", EncodePng(nearly), 256, 256));
+    ASSERT_TRUE(Headless.Images.Find("half.engine")->HasTileCovers());
+    ASSERT_FALSE(Headless.Images.Find("nearly.engine")->HasTileCovers());
+    auto draw = [&](const char* name) {
+        return Headless.Draw(kGrey, [&] {
+            Headless.Canvas.DrawRegion(*Headless.Images.Find(name), 128, 64, 256, 256, Square(0, 0, 256),
+                                       UniformColors(0xFFFFFFFF));
+        });
+    };
+    const TPixels tiled = draw("half.engine");
+    const TPixels whole = draw("nearly.engine");
+    for (int y = 0; y < 256; y += 5) {
+        for (int x = 0; x < 256; x += 5) {
+            for (int shift : {16, 8, 0}) {
+                ASSERT_LE(std::abs(Channel(tiled.At(x, y), shift) - Channel(whole.At(x, y), shift)), 2)
+                    << x << "," << y;
+            }
+        }
+    }
+}
+
 } // namespace

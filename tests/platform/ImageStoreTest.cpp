@@ -134,6 +134,9 @@ TEST_F(ImageStoreTest, PicturesAreKnownTileByTileWhenSomeTilesAreClearOrSolid)
             EXPECT_EQ(image.TileCover(column, row), expected[row][column]) << column << "," << row;
         }
     }
+    for (const auto& [column, row] : {std::pair{-1, 0}, std::pair{3, 0}, std::pair{0, 2}, std::pair{0, -1}}) {
+        EXPECT_EQ(image.TileCover(column, row), TTileCover::Partial) << column << "," << row;
+    }
 
     TPixels seeThrough(64, 64, 0x80FFFFFF);
     for (const auto& [name, plain] : {std::pair{"opaque.engine", TPixels(64, 64, 0xFF336699)},
