@@ -10,7 +10,9 @@ namespace
 
 // Small enough that a stream announcing a huge length stays quick to reject or decode.
 constexpr size_t kFuzzMaxOutput = size_t{64} << 10;
-constexpr size_t kRoundTripLimit = size_t{16} << 10;
+// The encoder has its own tests on large inputs; a small round trip here keeps most of each
+// run for the decoder.
+constexpr size_t kRoundTripLimit = size_t{2} << 10;
 
 } // namespace
 
