@@ -37,11 +37,12 @@ TMixerPan PanFor(const TMixerPosition& position)
     return pan;
 }
 
-// A loaded sample: a decoded chunk, or a stream that keeps its compressed file image alive
-// for as long as the decoder reads from it.
+// A loaded sample: a decoded chunk, or a stream that keeps its source (and the file image the
+// source may read from) alive for as long as the decoder reads from it.
 struct TMixer::TLoaded {
     Mix_Chunk* Chunk = nullptr;
     Mix_Music* Music = nullptr;
+    SDL_RWops* Source = nullptr;
     std::vector<uint8_t> Image;
 
     TLoaded() = default;
@@ -54,6 +55,8 @@ struct TMixer::TLoaded {
             Mix_FreeChunk(Chunk);
         if (Music)
             Mix_FreeMusic(Music);
+        if (Source)
+            SDL_RWclose(Source);
     }
 };
 
@@ -130,12 +133,25 @@ int TMixer::LoadSample(std::span<const uint8_t> fileImage)
 
 int TMixer::LoadStream(std::vector<uint8_t> fileImage)
 {
-    if (!Opened)
-        return kErrorClosed;
     auto loaded = std::make_unique<TLoaded>();
     loaded->Image = std::move(fileImage);
-    SDL_RWops* source = SDL_RWFromConstMem(loaded->Image.data(), static_cast<int>(loaded->Image.size()));
-    loaded->Music = source ? Mix_LoadMUS_RW(source, 1) : nullptr;
+    loaded->Source = SDL_RWFromConstMem(loaded->Image.data(), static_cast<int>(loaded->Image.size()));
+    return OpenStream(std::move(loaded));
+}
+
+int TMixer::LoadStream(SDL_RWops* source)
+{
+    auto loaded = std::make_unique<TLoaded>();
+    loaded->Source = source;
+    return OpenStream(std::move(loaded));
+}
+
+int TMixer::OpenStream(std::unique_ptr<TLoaded> loaded)
+{
+    if (!Opened)
+        return kErrorClosed;
+    // The source stays ours: the loader does not close it on every failure.
+    loaded->Music = loaded->Source ? Mix_LoadMUS_RW(loaded->Source, 0) : nullptr;
     if (!loaded->Music) {
         Error = std::string("cannot decode: ") + Mix_GetError();
         return kErrorDecode;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+struct SDL_RWops;
+
 // Where a positional sound sits relative to the listener, who stands at the origin facing +Z
 // with +X to the right. Distances are in the game's own units (pixels).
 struct TMixerPosition {
@@ -24,7 +26,8 @@ struct TMixerPan {
 };
 TMixerPan PanFor(const TMixerPosition& position);
 
-// The game's audio device: samples loaded from memory, played on channels.
+// The game's audio device: samples loaded from memory (long ones may be read while they
+// play), played on channels.
 //
 // Handles follow one rule everywhere: a sample or channel handle is 1 or more, a failure is a
 // negative number, and a handle that is not (or no longer) valid is harmless to pass back.
@@ -57,6 +60,9 @@ public:
     int LoadSample(std::span<const uint8_t> fileImage);
     // A long sound file image, kept as it is and decoded while it plays.
     int LoadStream(std::vector<uint8_t> fileImage);
+    // The same, read from `source` while it plays; the mixer owns the source from now on,
+    // whether it loads or not.
+    int LoadStream(SDL_RWops* source);
     void UnloadSample(int sample);
     // Playing time of a loaded sample in seconds, 0 when unknown.
     double SampleSeconds(int sample) const;
@@ -80,6 +86,7 @@ private:
     };
 
     void Close();
+    int OpenStream(std::unique_ptr<TLoaded> loaded);
     int AddSample(std::unique_ptr<TLoaded> loaded);
     TLoaded* FindLoaded(int sample) const;
     int NextChannelHandle();

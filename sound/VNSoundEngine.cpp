@@ -1,6 +1,7 @@
 #include "sound/VNSoundEngine.h"
 
 #include "platform/Archive.h"
+#include "platform/ArchiveRecordStream.h"
 #include "platform/Mixer.h"
 
 #include <algorithm>
@@ -124,14 +125,7 @@ TSound* TVNSoundEngine::LoadSample(const std::string& name, uint8_t kind, TArchi
         sound->Sample = twin->Sample;
         sound->Loaded = true;
     } else {
-        std::vector<uint8_t> image;
-        if (!archive.ReadRecord(name, image))
-            sound->SampleId = TMixer::kErrorNoSample;
-        else if (kind == kSoundMusic)
-            sound->SampleId = Mixer->LoadStream(std::move(image));
-        else
-            sound->SampleId = Mixer->LoadSample(image);
-
+        sound->SampleId = LoadRecord(archive, name, kind);
         if (sound->SampleId < 1) {
             Problem("Sound not loaded: " + name + ". ErrorCode: " + std::to_string(sound->SampleId));
         } else {
@@ -142,6 +136,21 @@ TSound* TVNSoundEngine::LoadSample(const std::string& name, uint8_t kind, TArchi
     }
     Sounds.push_back(std::move(sound));
     return Sounds.back().get();
+}
+
+// Effects are decoded whole. Music is long: a stored record is read from the archive file
+// while it plays and needs no copy in memory; a compressed one has to be read whole first.
+int TVNSoundEngine::LoadRecord(TArchive& archive, const std::string& name, uint8_t kind)
+{
+    if (kind == kSoundMusic) {
+        std::string error;
+        if (auto stream = TArchiveRecordStream::Open(archive.Path(), name, error))
+            return Mixer->LoadStream(TArchiveRecordStream::ToSdlStream(std::move(stream)));
+    }
+    std::vector<uint8_t> image;
+    if (!archive.ReadRecord(name, image))
+        return TMixer::kErrorNoSample;
+    return kind == kSoundMusic ? Mixer->LoadStream(std::move(image)) : Mixer->LoadSample(image);
 }
 
 TSound* TVNSoundEngine::FindByName(std::string_view lowerName) const

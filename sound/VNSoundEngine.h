@@ -120,6 +120,7 @@ private:
     // A message that also goes to stderr, once per text, so a broken install is visible.
     void Problem(const std::string& text);
     bool LoadArchive(const std::string& archivePath, bool music);
+    int LoadRecord(TArchive& archive, const std::string& name, uint8_t kind);
     TSound* FindByName(std::string_view lowerName) const;
     TSound* FindLoadedTwin(std::string_view lowerName, uint8_t kind) const;
 
