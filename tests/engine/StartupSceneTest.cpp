@@ -354,4 +354,32 @@ TEST_F(LoadingSceneTest, TheBarIsSeenGrowingWhileThePicturesLoad)
     EXPECT_NE(halfWay.At(51, 576), kWhite);
 }
 
+// A damaged picture is reported and skipped; the pictures around it still load, and one the
+// store holds already keeps its place.
+TEST_F(LoadingSceneTest, ADamagedPictureIsReportedAndTheRestStillLoad)
+{
+    Data.AddBrokenPicture("cracked.level");
+    Data.AddSolidPicture("after.level", 8, 8, kGreen);
+    Game.reset();
+    Start();
+    const TImage* kept = Engine->Images->Add(std::make_unique<TImage>("Rock.level", 4, 4, 4, 4));
+    Engine->IssueCommand(cmdLoading);
+    Game->Run(61);
+
+    for (const char* name : kLoaded) {
+        EXPECT_NE(Engine->Images->Find(name), nullptr) << name;
+    }
+    EXPECT_NE(Engine->Images->Find("after.level"), nullptr);
+    EXPECT_EQ(Engine->Images->Find("cracked.level"), nullptr);
+    EXPECT_EQ(Engine->Images->Find("rock.level"), kept) << "the store keeps the first of a name";
+    std::vector<std::string> pictureErrors;
+    for (const std::string& error : Game->TraceOf("error")) {
+        if (error.find("the picture cannot be loaded") != std::string::npos) {
+            pictureErrors.push_back(error);
+        }
+    }
+    ASSERT_EQ(pictureErrors.size(), 1u);
+    EXPECT_NE(pictureErrors[0].find("cracked.level: the picture"), std::string::npos) << pictureErrors[0];
+}
+
 } // namespace

@@ -50,6 +50,11 @@ void TTestData::AddSolidPicture(const std::string& name, int width, int height, 
     AddPicture(name, TPixels(width, height, argb), width, height);
 }
 
+void TTestData::AddBrokenPicture(const std::string& name)
+{
+    Images.AddImage(name, {'n', 'o', ' ', 'P', 'N', 'G'}, 8, 8);
+}
+
 void TTestData::AddRecord(const std::string& name, std::vector<uint8_t> bytes)
 {
     Images.AddRecord(name, std::move(bytes));

@@ -33,6 +33,8 @@ public:
     void AddPicture(const std::string& name, const TPixels& pixels, int patternWidth, int patternHeight);
     // A one-pattern picture of a single colour.
     void AddSolidPicture(const std::string& name, int width, int height, uint32_t argb);
+    // A picture record whose bytes are no PNG, as in a damaged archive.
+    void AddBrokenPicture(const std::string& name);
     void AddRecord(const std::string& name, std::vector<uint8_t> bytes);
     // Sets one key of the configuration ("GENERAL", "gmUser", "0").
     void SetConfig(const std::string& section, const std::string& key, const std::string& value);
