@@ -1,5 +1,7 @@
 #include "platform/ArchiveRecordStream.h"
 
+#include "platform/SdlStream.h"
+
 #include <SDL.h>
 #include <zip.h>
 
@@ -87,18 +89,12 @@ std::unique_ptr<TArchiveRecordStream> TArchiveRecordStream::Open(const std::stri
 
 SDL_RWops* TArchiveRecordStream::ToSdlStream(std::unique_ptr<TArchiveRecordStream> stream)
 {
-    SDL_RWops* context = SDL_AllocRW();
-    if (context == nullptr) {
-        return nullptr;
+    constexpr TSdlStreamCalls kCalls{SdlSize, SdlSeek, SdlRead, SdlWrite, SdlClose};
+    SDL_RWops* sdlStream = NewSdlStream(kCalls, stream.get());
+    if (sdlStream != nullptr) {
+        stream.release();
     }
-    context->type = SDL_RWOPS_UNKNOWN;
-    context->size = SdlSize;
-    context->seek = SdlSeek;
-    context->read = SdlRead;
-    context->write = SdlWrite;
-    context->close = SdlClose;
-    context->hidden.unknown.data1 = stream.release();
-    return context;
+    return sdlStream;
 }
 
 TArchiveRecordStream::TArchiveRecordStream(zip* archive, zip_file* file, uint64_t length)

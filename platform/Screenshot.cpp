@@ -1,5 +1,7 @@
 #include "platform/Screenshot.h"
 
+#include "platform/SdlStream.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -56,7 +58,8 @@ std::vector<uint8_t> EncodePng(const TPixels& pixels)
         return bytes;
     }
     SDL_Surface* surface = WrapPixels(pixels);
-    SDL_RWops* stream = SDL_AllocRW();
+    constexpr TSdlStreamCalls kCalls{VectorSize, VectorSeek, ReadNothing, AppendToVector, CloseVectorStream};
+    SDL_RWops* stream = NewSdlStream(kCalls, &bytes);
     if (surface == nullptr || stream == nullptr) {
         SDL_FreeSurface(surface);
         if (stream != nullptr) {
@@ -64,13 +67,6 @@ std::vector<uint8_t> EncodePng(const TPixels& pixels)
         }
         return bytes;
     }
-    stream->size = VectorSize;
-    stream->seek = VectorSeek;
-    stream->read = ReadNothing;
-    stream->write = AppendToVector;
-    stream->close = CloseVectorStream;
-    stream->type = SDL_RWOPS_UNKNOWN;
-    stream->hidden.unknown.data1 = &bytes;
     const bool ok = IMG_SavePNG_RW(surface, stream, 1) == 0;
     SDL_FreeSurface(surface);
     if (!ok) {
