@@ -10,7 +10,8 @@ namespace
 {
 
 // An engine over the dummy audio device with a small bank: two effects, one compressed
-// effect, two music tracks and a record the mixer cannot decode.
+// effect, three music tracks (two stored in their archive and read from it as they play, one
+// deflated there and read whole) and a record the mixer cannot decode.
 class SoundEngineTest : public testing::Test
 {
 protected:
@@ -24,7 +25,8 @@ protected:
                                      {"broken.wav", {'n', 'o', 't', ' ', 'a', ' ', 's', 'o', 'u', 'n', 'd'}}};
         const TRecordList music = {{"MainTheme.ogg", QuietWav()},
                                    {"GameOver.ogg", QuietWav()},
-                                   {"Scratched.ogg", {'O', 'g', 'g', 'S', 0}}};
+                                   {"Scratched.ogg", {'O', 'g', 'g', 'S', 0}},
+                                   {"Interlude.wav", QuietWav()}};
         ASSERT_TRUE(Engine.LoadEffects(WriteArchive(Folder, "fx.vndb", effects)));
         ASSERT_TRUE(Engine.LoadMusic(WriteArchive(Folder, "music.vndb", music)));
         Engine.FadeInterval = 2;
@@ -51,7 +53,7 @@ protected:
 
 TEST_F(SoundEngineTest, LoadsEveryRecordInOrderWithTheKindItsArchiveAndNameGive)
 {
-    ASSERT_EQ(Engine.SoundCount(), 7);
+    ASSERT_EQ(Engine.SoundCount(), 8);
     const struct {
         const char* Name;
         uint8_t Kind;
@@ -59,8 +61,8 @@ TEST_F(SoundEngineTest, LoadsEveryRecordInOrderWithTheKindItsArchiveAndNameGive)
     } expected[] = {{"gui_button.wav", kSoundPositional, true}, {"player_jump.wav", kSoundPositional, true},
                     {"magic.ogg", kSoundPlain, true},           {"broken.wav", kSoundPositional, false},
                     {"maintheme.ogg", kSoundMusic, true},       {"gameover.ogg", kSoundMusic, true},
-                    {"scratched.ogg", kSoundMusic, false}};
-    for (int index = 0; index < 7; ++index) {
+                    {"scratched.ogg", kSoundMusic, false},      {"interlude.wav", kSoundMusic, true}};
+    for (int index = 0; index < 8; ++index) {
         const TSound& sound = *Engine.Sounds[index];
         EXPECT_EQ(sound.Name, expected[index].Name);
         EXPECT_EQ(sound.Kind, expected[index].Kind) << sound.Name;
@@ -93,7 +95,17 @@ TEST_F(SoundEngineTest, AMissingNameFindsNothingPlaysNothingAndIsReportedOnce)
     Engine.SetSoundVolume(nullptr, 50);
     Engine.SetSoundFrequency(nullptr, 22050);
     EXPECT_EQ(Engine.SoundStatus(nullptr), 0);
-    EXPECT_EQ(Engine.SoundCount(), 7);
+    EXPECT_EQ(Engine.SoundCount(), 8);
+}
+
+TEST_F(SoundEngineTest, MusicPlaysWhetherItsArchiveStoresOrDeflatesIt)
+{
+    for (const char* name : {"MainTheme.ogg", "Interlude.wav"}) {
+        TSound* track = Sound(name);
+        EXPECT_NEAR(Engine.SoundSeconds(track), 20.0, 0.1) << name;
+        Engine.PlayMusic(name);
+        EXPECT_EQ(Engine.SoundStatus(track), 1) << name;
+    }
 }
 
 TEST_F(SoundEngineTest, AMissingMusicLeavesTheRunningFadeAlone)
