@@ -31,8 +31,9 @@ Sint64 SdlSeek(SDL_RWops* context, Sint64 offset, int whence)
     } else if (whence != RW_SEEK_SET) {
         return SDL_SetError("unknown seek origin");
     }
-    const Sint64 target = base + offset;
-    if (target < 0 || !stream.Seek(static_cast<uint64_t>(target))) {
+    Sint64 target = 0;
+    if (__builtin_add_overflow(base, offset, &target) || target < 0 ||
+        !stream.Seek(static_cast<uint64_t>(target))) {
         return SDL_SetError("seek outside the archive record");
     }
     return target;

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numeric>
 
 namespace
@@ -79,6 +80,7 @@ TEST_F(ArchiveRecordStreamTest, ItIsReadFromAnyPositionTheDecoderSeeksTo)
     }
     EXPECT_EQ(SDL_RWseek(source, -1, RW_SEEK_SET), -1);
     EXPECT_EQ(SDL_RWseek(source, size + 1, RW_SEEK_SET), -1);
+    EXPECT_EQ(SDL_RWseek(source, std::numeric_limits<Sint64>::max(), RW_SEEK_END), -1);
     EXPECT_EQ(SDL_RWtell(source), 0) << "a refused seek leaves the position";
     SDL_RWclose(source);
 }
