@@ -6,9 +6,11 @@ target_compile_options(lh_build_flags INTERFACE -Wall -Wextra)
 target_include_directories(lh_build_flags INTERFACE ${PROJECT_SOURCE_DIR})
 if(LH_SANITIZE)
     # The game's own code is optimised a little so whole-game tests keep a fair pace; test code
-    # is not, as it compiles nearly three times faster that way and only drives the game.
+    # is not, as it compiles nearly three times faster that way and only drives the game. Line
+    # tables (-g1) are all the sanitizers' reports need for file and line, and compile a fifth
+    # to a third faster than full debug information.
     target_compile_options(lh_build_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                                    -fno-sanitize-recover=undefined
+                                                    -fno-sanitize-recover=undefined -g1
                                                     $<IF:$<BOOL:$<TARGET_PROPERTY:LH_TEST_CODE>>,-O0,-O1>)
     target_link_options(lh_build_flags INTERFACE -fsanitize=address,undefined)
 endif()
