@@ -12,5 +12,5 @@ struct TSdlStreamCalls {
 };
 
 // A stream doing `calls` on `data` (which the calls find in hidden.unknown.data1); nullptr
-// when SDL has no memory for it. Its Close frees it with SDL_FreeRW.
+// when SDL has no memory for it. The Close call must free the stream with SDL_FreeRW.
 SDL_RWops* NewSdlStream(const TSdlStreamCalls& calls, void* data);
