@@ -189,7 +189,7 @@ void THKStreams::LoadFromStream(std::span<const uint8_t> image)
     }
     if (compressed) {
         try {
-            payload = LZHDecompress(payload, kLzhMaxOutput, TLzhShortInput::Corrupt);
+            payload = LZHDecompress(payload, kMaxUnpackedImage, TLzhShortInput::Corrupt);
         } catch (const std::exception&) {
             ReportCorrupt();
         }
@@ -231,6 +231,11 @@ std::vector<uint8_t> THKStreams::SaveToStream() const
     }
     std::vector<uint8_t> payload = DirectoryImage();
     if (Compressed) {
+        if (payload.size() > kMaxUnpackedImage) {
+            // Written, it would load as corrupt.
+            throw EDataError("Too much to compress into one container: " + std::to_string(payload.size()) +
+                             " bytes.");
+        }
         payload = LZHCompress(payload);
     }
     if (encipher) {

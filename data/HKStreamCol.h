@@ -64,9 +64,15 @@ public:
     void LoadFromFile(const std::filesystem::path& path);
     void LoadFromStream(std::span<const uint8_t> image);
 
+    // Largest directory image a compressed file may unpack to; a compressed file claiming
+    // more is corrupt. The game compresses only small files (its largest compressed file holds
+    // under 2 KiB, its largest stage, stored, 19 KiB): the bound keeps a damaged file of a few
+    // bytes from having the game decode hundreds of MiB. Stored files are not limited.
+    static constexpr size_t kMaxUnpackedImage = size_t{1} << 20;
+
     // SaveToFile replaces the file only once the whole new one is on disk. Both throw
-    // EDataError for a name over 65535 bytes, a stream over 2 GiB, an unusable key or (files)
-    // a failed write.
+    // EDataError for a name over 65535 bytes, a stream over 2 GiB, a compressed directory
+    // image over kMaxUnpackedImage, an unusable key or (files) a failed write.
     void SaveToFile(const std::filesystem::path& path) const;
     std::vector<uint8_t> SaveToStream() const;
 

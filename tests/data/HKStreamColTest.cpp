@@ -1,5 +1,6 @@
 #include "data/HKStreamCol.h"
 #include "data/DataErrors.h"
+#include "data/LZHCodec.h"
 #include "data/StreamCipher.h"
 #include "tests/data/DataTestSupport.h"
 
@@ -272,6 +273,37 @@ TEST_P(HKStreamsDamaged, IsCorruptAndChangesNothing)
 
 INSTANTIATE_TEST_SUITE_P(Files, HKStreamsDamaged, testing::ValuesIn(DamagedFiles()),
                          [](const testing::TestParamInfo<TDamaged>& info) { return info.param.Name; });
+
+// A directory image holding one stream "a" of `size` zero bytes, `extra` bytes past the limit.
+std::vector<uint8_t> ZerosAroundTheLimit(int extra)
+{
+    constexpr size_t kImageOverhead = 8 + 4 + 2 + 1 + 4;
+    return std::vector<uint8_t>(THKStreams::kMaxUnpackedImage - kImageOverhead + extra);
+}
+
+TEST(HKStreams, CompressedImageStopsAtTheUnpackLimitBothWays)
+{
+    THKStreams atLimit = Container(true, false);
+    atLimit.AddStream("a", ZerosAroundTheLimit(0));
+    THKStreams reader;
+    reader.LoadFromStream(atLimit.SaveToStream());
+    EXPECT_EQ(Stream(reader, "a").size(), ZerosAroundTheLimit(0).size());
+
+    THKStreams overLimit = Container(true, false);
+    overLimit.AddStream("a", ZerosAroundTheLimit(1));
+    EXPECT_THROW(overLimit.SaveToStream(), EDataError);
+    overLimit.Compressed = false;
+    reader.LoadFromStream(overLimit.SaveToStream());
+    EXPECT_EQ(Stream(reader, "a").size(), ZerosAroundTheLimit(1).size());
+
+    // Compressed by hand, as another tool might: a file that would unpack past the limit is corrupt.
+    std::vector<uint8_t> image = overLimit.SaveToStream();
+    image.erase(image.begin(), image.begin() + 2);
+    std::vector<uint8_t> packed = LZHCompress(image);
+    packed.insert(packed.begin(), {0x26, 0x20});
+    EXPECT_THROW(reader.LoadFromStream(packed), ECorruptFile);
+    EXPECT_EQ(Stream(reader, "a").size(), ZerosAroundTheLimit(1).size());
+}
 
 TEST(HKStreams, LaterDuplicateEntryInAFileIsDropped)
 {
