@@ -67,7 +67,7 @@ public:
     // Largest directory image a compressed file may unpack to; a compressed file claiming
     // more is corrupt. The game compresses only small files (its largest compressed file holds
     // under 2 KiB, its largest stage, stored, 19 KiB): the bound keeps a damaged file of a few
-    // bytes from having the game decode hundreds of MiB. Stored files are not limited.
+    // hundred bytes from having the game decode hundreds of MiB. Stored files are not limited.
     static constexpr size_t kMaxUnpackedImage = size_t{1} << 20;
 
     // SaveToFile replaces the file only once the whole new one is on disk. Both throw

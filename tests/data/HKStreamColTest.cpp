@@ -274,7 +274,7 @@ TEST_P(HKStreamsDamaged, IsCorruptAndChangesNothing)
 INSTANTIATE_TEST_SUITE_P(Files, HKStreamsDamaged, testing::ValuesIn(DamagedFiles()),
                          [](const testing::TestParamInfo<TDamaged>& info) { return info.param.Name; });
 
-// A directory image holding one stream "a" of `size` zero bytes, `extra` bytes past the limit.
+// Zero bytes for a stream "a" whose container directory image ends `extra` bytes past the limit.
 std::vector<uint8_t> ZerosAroundTheLimit(int extra)
 {
     constexpr size_t kImageOverhead = 8 + 4 + 2 + 1 + 4;
