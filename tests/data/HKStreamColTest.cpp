@@ -283,18 +283,20 @@ std::vector<uint8_t> ZerosAroundTheLimit(int extra)
 
 TEST(HKStreams, CompressedImageStopsAtTheUnpackLimitBothWays)
 {
+    const std::vector<uint8_t> atLimitBytes = ZerosAroundTheLimit(0);
     THKStreams atLimit = Container(true, false);
-    atLimit.AddStream("a", ZerosAroundTheLimit(0));
+    atLimit.AddStream("a", atLimitBytes);
     THKStreams reader;
     reader.LoadFromStream(atLimit.SaveToStream());
-    EXPECT_EQ(Stream(reader, "a").size(), ZerosAroundTheLimit(0).size());
+    EXPECT_EQ(Stream(reader, "a"), atLimitBytes);
 
+    const std::vector<uint8_t> overLimitBytes = ZerosAroundTheLimit(1);
     THKStreams overLimit = Container(true, false);
-    overLimit.AddStream("a", ZerosAroundTheLimit(1));
+    overLimit.AddStream("a", overLimitBytes);
     EXPECT_THROW(overLimit.SaveToStream(), EDataError);
     overLimit.Compressed = false;
     reader.LoadFromStream(overLimit.SaveToStream());
-    EXPECT_EQ(Stream(reader, "a").size(), ZerosAroundTheLimit(1).size());
+    EXPECT_EQ(Stream(reader, "a"), overLimitBytes);
 
     // Compressed by hand, as another tool might: a file that would unpack past the limit is corrupt.
     std::vector<uint8_t> image = overLimit.SaveToStream();
@@ -302,7 +304,7 @@ TEST(HKStreams, CompressedImageStopsAtTheUnpackLimitBothWays)
     std::vector<uint8_t> packed = LZHCompress(image);
     packed.insert(packed.begin(), {0x26, 0x20});
     EXPECT_THROW(reader.LoadFromStream(packed), ECorruptFile);
-    EXPECT_EQ(Stream(reader, "a").size(), ZerosAroundTheLimit(1).size());
+    EXPECT_EQ(Stream(reader, "a"), overLimitBytes);
 }
 
 TEST(HKStreams, LaterDuplicateEntryInAFileIsDropped)
