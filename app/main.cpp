@@ -1,6 +1,7 @@
 // Program entry: reads the developer options, creates the engine and runs the message loop.
 #include "engine/VNEngine.h"
 #include "engine/VNRestart.h"
+#include "flow/VNGameFlow.h"
 #include "platform/Application.h"
 #include "platform/Canvas.h"
 #include "platform/CommandLine.h"
@@ -86,7 +87,7 @@ int RunGame(TCommandLine commandLine, char** argv)
     options.HomeDir = commandLine.HomeDir;
     NameTheWindowClass();
     try {
-        Engine = std::make_unique<TVNEngine>(options);
+        Engine = CreateGameEngine(options);
         if (!commandLine.TraceFile.empty() && !Engine->RunTrace().OpenFile(commandLine.TraceFile, error)) {
             Engine.reset();
             return Fail(error);

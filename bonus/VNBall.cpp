@@ -6,7 +6,7 @@
 #include "bonus/VNBonusStatistics.h"
 #include "bonus/VNCatapult.h"
 #include "bonus/VNGameBonus.h"
-#include "engine/VNCommands.h"
+#include "engine/VNGameCommands.h"
 #include "engine/VNLanguage.h"
 #include "engine/VNUtils.h"
 #include "game/VNComboPraise.h"

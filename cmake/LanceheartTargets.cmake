@@ -3,7 +3,10 @@
 
 add_library(lh_build_flags INTERFACE)
 target_compile_options(lh_build_flags INTERFACE -Wall -Wextra)
-target_include_directories(lh_build_flags INTERFACE ${PROJECT_SOURCE_DIR})
+
+# Tests, tools, benchmarks and the program entry see every area from the source root.
+add_library(lh_source_root INTERFACE)
+target_include_directories(lh_source_root INTERFACE ${PROJECT_SOURCE_DIR})
 if(LH_SANITIZE)
     # The game's own code is optimised a little so whole-game tests keep a fair pace; test code
     # is not, as it compiles nearly three times faster that way and only drives the game. Line
@@ -28,16 +31,34 @@ function(lh_glob_sources out_var dirs pattern)
     set(${out_var} ${found} PARENT_SCOPE)
 endfunction()
 
-# A static library made of every file matching `pattern` in the given folders.
-function(lh_area_library name dirs pattern)
-    lh_glob_sources(srcs "${dirs}" "${pattern}")
-    add_library(${name} STATIC ${srcs} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
-    target_link_libraries(${name} PUBLIC lh_build_flags)
-endfunction()
+# One static library per area of the game, lh_<area>, from every .cpp of its folder. An area sees
+# its own folder and the areas it is built on (named in USES, and whatever those see), and
+# nothing above them: its include path is a folder of links to just those areas, so an include
+# that climbs a layer fails to compile, and a call that climbs one fails to link.
+function(lh_area area)
+    cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
+    set(visible ${area})
+    foreach(below IN LISTS ARG_USES)
+        get_property(below_visible GLOBAL PROPERTY LH_VISIBLE_${below})
+        list(APPEND visible ${below_visible})
+    endforeach()
+    list(REMOVE_DUPLICATES visible)
+    set_property(GLOBAL PROPERTY LH_VISIBLE_${area} ${visible})
 
-function(lh_area_sources name dirs pattern)
-    lh_glob_sources(srcs "${dirs}" "${pattern}")
-    target_sources(${name} PRIVATE ${srcs})
+    set(view ${PROJECT_BINARY_DIR}/area-views/${area})
+    file(REMOVE_RECURSE ${view})
+    file(MAKE_DIRECTORY ${view})
+    foreach(seen IN LISTS visible)
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${seen} ${view}/${seen} SYMBOLIC)
+    endforeach()
+
+    lh_glob_sources(srcs ${area} "*.cpp")
+    add_library(lh_${area} STATIC ${srcs} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+    target_include_directories(lh_${area} PRIVATE ${view})
+    target_link_libraries(lh_${area} PUBLIC lh_build_flags)
+    foreach(below IN LISTS ARG_USES)
+        target_link_libraries(lh_${area} PUBLIC lh_${below})
+    endforeach()
 endfunction()
 
 # Adds every direct sub-folder of `dir` that has a CMakeLists.txt.
@@ -62,7 +83,7 @@ function(lh_add_test_suite area)
         return()
     endif()
     add_executable(test_${area} ${srcs})
-    target_link_libraries(test_${area} PRIVATE ${ARG_LIBS} lh_test_support GTest::gtest GTest::gmock)
+    target_link_libraries(test_${area} PRIVATE ${ARG_LIBS} lh_test_support lh_source_root GTest::gtest GTest::gmock)
     target_compile_definitions(test_${area} PRIVATE LH_BUILD_DIR="${PROJECT_BINARY_DIR}"
                                                     LH_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     set_target_properties(test_${area} PROPERTIES LH_TEST_CODE ON)
@@ -88,11 +109,11 @@ endfunction()
 function(lh_add_fuzz_target name)
     cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
     add_executable(fuzz_${name}_replay ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/ReplayMain.cpp)
-    target_link_libraries(fuzz_${name}_replay PRIVATE ${ARG_LIBS})
+    target_link_libraries(fuzz_${name}_replay PRIVATE ${ARG_LIBS} lh_source_root)
     add_test(NAME fuzz_${name}_corpus COMMAND fuzz_${name}_replay ${ARG_CORPUS})
     if(LH_FUZZ AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         add_executable(fuzz_${name} ${ARG_SOURCES})
-        target_link_libraries(fuzz_${name} PRIVATE ${ARG_LIBS})
+        target_link_libraries(fuzz_${name} PRIVATE ${ARG_LIBS} lh_source_root)
         target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
         target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
     endif()

@@ -4,18 +4,12 @@
 #include "data/GameConfig.h"
 #include "data/HKStreamCol.h"
 #include "data/VNProfiles.h"
-#include "engine/VNCommands.h"
 #include "engine/VNCursor.h"
 #include "engine/VNFullScreen.h"
-#include "engine/VNGameScreen.h"
+#include "engine/VNGameCommands.h"
 #include "engine/VNLanguage.h"
 #include "engine/VNLevelTables.h"
 #include "engine/VNUtils.h"
-#include "game/VNCamera.h"
-#include "game/VNMyPlayer.h"
-#include "gui/VNBasicGUI.h"
-#include "gui/VNBasicGUICheckBox.h"
-#include "particles/VNParticleSystem.h"
 #include "physics/HGEPhysics.h"
 #include "platform/Archive.h"
 #include "platform/Canvas.h"
@@ -96,21 +90,6 @@ void ForEachCodePoint(const std::string& text, const std::function<void(char32_t
     }
 }
 
-// Alt+Enter: the window goes full screen or back at once, as the options window's check box
-// does, and that box follows when the window is open.
-void ToggleFullscreen(TVNEngine& engine)
-{
-    if (!engine.Profiles || !engine.FullScreen || !engine.SpriteEngine) {
-        return;
-    }
-    engine.Profiles->Fullscreen = !engine.Profiles->Fullscreen;
-    engine.ApplyDisplayMode();
-    if (auto* box =
-            dynamic_cast<TVNCheckBox*>(engine.SpriteEngine->FindSprite("GuiOptions_OptionsFullscreen"))) {
-        box->SetChecked(engine.Profiles->Fullscreen);
-    }
-}
-
 } // namespace
 
 TVNEngine::TVNEngine(TEngineOptions options) : Options(std::move(options))
@@ -124,7 +103,6 @@ TVNEngine::TVNEngine(TEngineOptions options) : Options(std::move(options))
     while (DataFolder.size() > 1 && DataFolder.back() == '/') {
         DataFolder.pop_back();
     }
-    Sequencer = std::make_unique<TVNCommandSequencer>(*this);
 }
 
 TVNEngine::~TVNEngine()
@@ -172,16 +150,42 @@ std::string TVNEngine::BuildGameFolder() const
 
 void TVNEngine::StartUp()
 {
-    // 1. Random generator.
     RandomGenerator.seed(Options.Seed.value_or(ClockSeed()));
+    OpenSharedContainer();
+    const TGameConfig config = ReadConfiguration();
+    // The window has no texts of its own to translate. The language is chosen before the
+    // profiles are read: a first run names the default best scores in it.
+    Language = SelectLanguage(Language, DataFolder);
+    OpenProfiles(config);
+    FontCharset = Charset;
+    CreateGraphics();
+    CreateSound();
+    SetUpWindow();
+    CreateDevice();
+    CreateInputAndTimer();
+    CreateSceneGraph();
+    CreatePhysicsWorld();
+    CreatePointer();
+    if (Flow) {
+        Flow->StartUp();
+    }
+    // The profile store set a damaged file aside; now that the window exists the player hears
+    // of it, once.
+    TellAboutDamagedProfiles();
+    IssueFirstCommand();
+}
 
-    // 2. The shared container, enciphered and not compressed with the installation's key.
+void TVNEngine::OpenSharedContainer()
+{
+    // Enciphered and not compressed, with the installation's key.
     Streams = std::make_unique<THKStreams>();
     Streams->Key = ResolveContainerKey(DataFolder + "/data");
     Streams->Encrypted = true;
     Streams->Compressed = false;
+}
 
-    // 3. Game folder and the profile file in it.
+TGameConfig TVNEngine::ReadConfiguration()
+{
     const std::string gameFolder = BuildGameFolder();
     std::string folderError;
     if (!CreateFolders(gameFolder, folderError)) {
@@ -189,67 +193,70 @@ void TVNEngine::StartUp()
     }
     ProfilesPath = gameFolder + "/profiles.sav";
 
-    // 4. Configuration.
     ConfigPath = DataFolder + "/data/config.dat";
     TGameConfig config;
     LoadConfig(*Streams, ConfigPath, config);
     TakeConfig(config);
+    return config;
+}
 
-    // 5. Message-catalogue language (the window has no texts of its own to translate). Chosen
-    // before the profiles are read: a first run names the default best scores in it.
-    Language = SelectLanguage(Language, DataFolder);
-
-    // 6. Profiles. A damaged profile file is set aside by the store, never lost.
+void TVNEngine::OpenProfiles(const TGameConfig& config)
+{
+    // A damaged profile file is set aside by the store, never lost.
     Profiles = std::make_unique<TVNProfiles>(*Streams, ProfilesPath, ProfileDefaultsFrom(config));
     Profiles->Load();
+}
 
-    // 7.
-    FontCharset = Charset;
-
-    // 8. Device and canvas; linear filtering on.
+void TVNEngine::CreateGraphics()
+{
     Device = std::make_unique<TDevice>(Options.Headless);
     Canvas = std::make_unique<TCanvas>(nullptr);
     Canvas->SetAntialias(true);
-
-    // 9. Image store and fonts.
     Images = std::make_unique<TImageStore>(nullptr);
     Fonts = std::make_unique<TFontStore>(*Images, *Canvas);
 
-    // 10. The images archive stays open for the whole run. A missing or damaged archive would
+    // The images archive stays open for the whole run. A missing or damaged archive would
     // leave every scene black, so it ends start-up with its reason instead.
     ImagesArchivePath = DataFolder + "/data/images.vndb";
     ImagesArchive = std::make_unique<TArchive>();
     if (!ImagesArchive->Open(ImagesArchivePath)) {
         throw std::runtime_error("Cannot open the game's pictures: " + ImagesArchive->LastError());
     }
+}
 
-    // 11. Sound engine; without an audio device it stays silent and the game goes on.
+void TVNEngine::CreateSound()
+{
+    // Without an audio device the sound engine stays silent and the game goes on.
     SoundEngine = std::make_unique<TVNSoundEngine>();
     SoundEngine->SetFxVolume(Profiles->FxVol);
     SoundEngine->SetMusicVolume(Profiles->MusicVol);
     SoundEngine->FadeInterval = 2;
-
-    // 12. Every effect, then every music track (each archive is open only while it loads).
+    // Every effect, then every music track (each archive is open only while it loads).
     SoundEngine->LoadEffects(DataFolder + "/data/fx.vndb");
     SoundEngine->LoadMusic(DataFolder + "/data/music.vndb");
+}
 
-    // 13. Window caption and size; the panel fills it until the display mode is applied.
+void TVNEngine::SetUpWindow()
+{
+    // The panel fills the window until the display mode is applied.
     Device->SetCaption(Title);
     Device->SetClientSize(DesktopWidth, DesktopHeight);
     Device->SetPanel({0, 0, DesktopWidth, DesktopHeight});
 
-    // 14. Device set-up: windowed, vertical sync and the display settings in force.
+    // Windowed, with vertical sync and the display settings in force.
     Device->SetFullscreen(false);
     Device->SetVSync(Profiles->VSync);
     Device->Widescreen = Profiles->Widescreen;
     Device->DirectX9 = Profiles->DirectX9;
 
-    // 15. The display switch, at the desktop's own resolution, and the display mode.
+    // The display switch works at the desktop's own resolution.
     FullScreen = std::make_unique<TVNFullScreen>(
         *Device, TRes{static_cast<uint16_t>(DesktopWidth), static_cast<uint16_t>(DesktopHeight), 32});
     ApplyDisplayMode();
+}
 
-    // 16. The device-create handler, then the device itself.
+void TVNEngine::CreateDevice()
+{
     Device->OnCreate = [this](TDevice& device, bool& success) { OnDeviceCreate(device, success); };
     Device->OnTexturesLost = [this] { Images->ReloadTextures(); };
     // The frame pauses the sound in the background too, but a minimised window draws no frame.
@@ -264,94 +271,109 @@ void TVNEngine::StartUp()
         }
         throw std::runtime_error(kDeviceFailedMessage);
     }
+}
 
-    // 17. Keyboard.
+void TVNEngine::CreateInputAndTimer()
+{
     Keyboard = std::make_unique<TKeyboard>();
-
-    // 18. Frame timer. Headless runs keep their own time, so they run back to back.
+    // Headless runs keep their own time, so they run back to back.
     Timer = Options.Headless ? std::make_unique<TFrameTimer>(std::make_unique<TVirtualClock>())
                              : std::make_unique<TFrameTimer>(std::make_unique<TSystemClock>());
     Timer->SetMaxFPS(MaxFPS);
     Timer->SetEnabled(true);
+}
 
-    // 19. Camera: clamped to a world of 8 × 8 screens, speed 10, following the centre.
-    Camera = std::make_unique<TVNCamera>();
-    Camera->Clamp = 1;
-    Camera->SetLevelWidth(8 * Device->Width());
-    Camera->SetLevelHeight(8 * Device->Height());
-    Camera->FollowSpeed = 10.0f;
-    Camera->FollowMode = 0;
-    // 20. Sprite engine over the image store, seeing the whole logical screen.
+void TVNEngine::CreateSceneGraph()
+{
+    // Over the image store, seeing the whole logical screen.
     SpriteEngine = std::make_unique<TSpriteEngine>(Canvas.get(), Images.get());
     SpriteEngine->VisibleWidth = Device->Width();
     SpriteEngine->VisibleHeight = Device->Height();
     SpriteEngine->OnError = [this](const std::string& message) { ReportError(message); };
-    // 21. Physics world: gravity (0, 0.1), four iterations, every solver option on, empty.
+}
+
+void TVNEngine::CreatePhysicsWorld()
+{
+    // Gravity (0, 0.1), four iterations, every solver option on, empty.
     World = std::make_shared<THGEWorld>(THGEVector{0.0f, 0.1f}, 4);
     World->Switches.AccumulateImpulses = true;
     World->Switches.SplitImpulses = true;
     World->Switches.WarmStarting = true;
     World->Switches.PositionCorrection = true;
     World->Clear();
-    // 22. GUI manager, with the game's fade speed and window delay.
-    GUI = std::make_unique<TVNBasicGUI>();
-    GUI->FadeSpeed = 4;
-    GUI->WindowDelay = 24;
-    // 23. No pointer shows until the profile's option is applied once a profile is chosen.
+}
+
+void TVNEngine::CreatePointer()
+{
+    // No pointer shows until the profile's option is applied once a profile is chosen.
     Device->ShowSystemPointer(false);
     Cursor = std::make_unique<TVNCursor>(*this);
     Cursor->DrawOwn = false;
-    Cursor->HintColors = GUI->HotTextColors;
-    // 24. Screen transitions: the border and the fader.
-    GameScreen = std::make_unique<TVNGameScreen>(*this);
-    // 25. The direction table every particle steers by, before the first particle exists.
-    FillCosTable();
+}
 
-    // The profile store set a damaged file aside at step 5; now that the window exists the
-    // player hears of it, once.
-    TellAboutDamagedProfiles();
-
-    // 26. First command: the loading screen after a restart, else the splashes or the logo.
+void TVNEngine::IssueFirstCommand()
+{
+    // The loading screen after a restart, else the splashes or the logo.
     if (Profiles->Options) {
         Profiles->Options = false;
-        IssueCommand(70);
+        IssueCommand(cmdLoading);
     } else {
-        IssueCommand(SplashCount > 0 ? 68 : 69);
+        IssueCommand(SplashCount > 0 ? cmdSplash : cmdLogo);
     }
 }
 
 void TVNEngine::ShutDown()
 {
-    // 1.
+    StopRunning();
+    if (Profiles) {
+        SaveProfiles();
+    }
+    FreePhysicsWorld();
+    LeaveFullScreen();
+    FreeSound();
+    FreeServices();
+}
+
+void TVNEngine::StopRunning()
+{
     SceneChanging = true;
     Paused = true;
     if (Timer) {
         Timer->SetEnabled(false);
     }
-    // 2.
-    if (Profiles) {
-        SaveProfiles();
-    }
-    // 3.
+}
+
+void TVNEngine::FreePhysicsWorld()
+{
     Body.reset();
     Joint.reset();
     if (World) {
         World->Clear();
     }
     World.reset();
-    // 4. Leaving full screen puts the window back; the monitor's mode was never switched.
+}
+
+void TVNEngine::LeaveFullScreen()
+{
+    // Leaving full screen puts the window back; the monitor's mode was never switched.
     FullScreen.reset();
-    // 5.
     if (Device && Profiles && Profiles->Fullscreen) {
         Device->SetFullscreen(false);
         Device->SetClientSize(Device->Width(), Device->Height());
     }
-    // 6.
+}
+
+void TVNEngine::FreeSound()
+{
     if (SoundEngine) {
         SoundEngine->StopAll();
     }
     SoundEngine.reset();
-    // 7. Services, in this order; the scene graph goes first, as its sprites use them all.
+}
+
+void TVNEngine::FreeServices()
+{
+    // In this order; the scene graph goes first, as its sprites use them all.
     SpriteEngine.reset();
     GUI.reset();
     Cursor.reset();
@@ -408,11 +430,6 @@ void TVNEngine::IssueCommand(uint8_t command)
     TraceEvent("command", {{"command", static_cast<int>(command)}});
 }
 
-void TVNEngine::CommandTick()
-{
-    Sequencer->Tick();
-}
-
 void TVNEngine::OnTimer()
 {
     if (!Device || !Device->Initialized() || !Device->Ready()) {
@@ -434,9 +451,8 @@ void TVNEngine::OnTimer()
 
 void TVNEngine::RenderFrame()
 {
-    // 1.
     SpriteEngine->Draw();
-    // 2. In the background nothing moves, except a scene transition already running.
+    // In the background nothing moves, except a scene transition already running.
     if (Device->Active()) {
         SoundEngine->ResumeAll();
     } else {
@@ -445,30 +461,36 @@ void TVNEngine::RenderFrame()
             return;
         }
     }
-    // 3, 4.
-    SpriteEngine->Move(1.0f);
-    SpriteEngine->Dead();
-    // 5.
-    SoundEngine->Update();
-    // 6.
-    Cursor->Update();
-    // 7.
-    CommandTick();
-    // 8.
-    if (!Paused && World && World->GetActive()) {
-        World->Step(1.0f);
-    }
-    // 9.
+    AdvanceTick();
     if (!GmUser) {
         DrawOverlay();
     }
-    // 10. Letterboxed full screen with the game's pointer: the desktop's pointer must not wander
+    // Letterboxed full screen with the game's pointer: the desktop's pointer must not wander
     // into the bars, where the game's one cannot follow it.
-    if (!SceneChanging) {
-        if (Profiles->Fullscreen && Profiles->Widescreen && Profiles->CustomCursors) {
-            const TPanelRect& panel = Device->PanelRect();
-            Cursor->ClipPointer({panel.Left, panel.Top, panel.Left + panel.Width, panel.Top + panel.Height});
-        }
+    if (!SceneChanging && Profiles->Fullscreen && Profiles->Widescreen && Profiles->CustomCursors) {
+        const TPanelRect& panel = Device->PanelRect();
+        Cursor->ClipPointer({panel.Left, panel.Top, panel.Left + panel.Width, panel.Top + panel.Height});
+    }
+}
+
+void TVNEngine::AdvanceTick()
+{
+    SpriteEngine->Move(1.0f);
+    SpriteEngine->Dead();
+    if (SoundEngine) {
+        SoundEngine->Update();
+    }
+    if (Cursor) {
+        Cursor->Update();
+    }
+    if (Flow) {
+        Flow->CommandTick();
+    }
+    if (!Paused && World && World->GetActive()) {
+        World->Step(1.0f);
+    }
+    // The keyboard is read only once the scene has settled.
+    if (!SceneChanging && Keyboard) {
         Keyboard->Poll();
     }
 }
@@ -588,6 +610,20 @@ void TVNEngine::ApplyDisplayMode()
     }
 }
 
+void TVNEngine::ToggleFullscreen()
+{
+    // Alt+Enter: the window goes full screen or back at once, as the options window's check
+    // box does, and that box follows when the window is open.
+    if (!Profiles || !FullScreen) {
+        return;
+    }
+    Profiles->Fullscreen = !Profiles->Fullscreen;
+    ApplyDisplayMode();
+    if (Flow) {
+        Flow->DisplayModeSwitched();
+    }
+}
+
 void TVNEngine::SetPaused(bool paused)
 {
     Paused = paused;
@@ -628,9 +664,8 @@ void TVNEngine::MouseDown(TMouseButton button)
     }
     Cursor->SetPressed(true);
     SpriteEngine->MouseDownPass(MouseX, MouseY);
-    // The catapult takes its presses in the mouse pass; the hero is steered from here.
-    if (auto* hero = dynamic_cast<TVNMyPlayer*>(SpriteEngine->FindSprite(TVNMyPlayer::kSpriteName))) {
-        hero->MouseClick();
+    if (Flow) {
+        Flow->Click();
     }
 }
 
@@ -648,15 +683,15 @@ void TVNEngine::FormKeyDown(int virtualKey, TShiftState shift)
     if (!GmUser && virtualKey == kVkEscape) {
         Close();
     }
-    if (GUI) {
-        GUI->KeyDown(virtualKey, shift);
+    if (Flow) {
+        Flow->KeyDown(virtualKey, shift);
     }
 }
 
 void TVNEngine::FormKeyPress(char32_t character)
 {
-    if (GUI) {
-        GUI->KeyPress(character);
+    if (Flow) {
+        Flow->KeyPress(character);
     }
 }
 
@@ -689,7 +724,7 @@ void TVNEngine::RouteInput(const TInputEvent& event)
                                 Keyboard->LiveKey(kKeyLeftAlt) || Keyboard->LiveKey(kKeyRightAlt)};
         const int virtualKey = VirtualKeyCode(event.ScanCode);
         if (virtualKey == kVkReturn && shift.Alt) {
-            ToggleFullscreen(*this);
+            ToggleFullscreen();
             break;
         }
         FormKeyDown(virtualKey, shift);

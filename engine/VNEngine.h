@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/VNGameFlow.h"
 #include "platform/Application.h"
 #include "platform/InputEvent.h"
 #include "platform/Trace.h"
@@ -17,7 +18,6 @@ class THGEJoint;
 class THGEWorld;
 class THKStreams;
 class TVNProfiles;
-class TVNCommandSequencer;
 struct TGameConfig;
 class TCanvas;
 class TDevice;
@@ -68,19 +68,21 @@ public:
     bool CommandDone = true;
     int CommandStep = 100;
     int TrophyIndex = 0;
-    // Runs the current game command, one step a tick.
-    std::unique_ptr<TVNCommandSequencer> Sequencer;
+    // The game above the engine: runs the current game command, one step a tick.
+    std::unique_ptr<IVNGameFlow> Flow;
     // Set by the restart command: the program starts the game again once shut-down is over.
     bool RestartAfterShutDown = false;
 
     std::unique_ptr<TSpriteEngine> SpriteEngine;
     std::unique_ptr<TVNSoundEngine> SoundEngine;
-    // Curtains, the fader and the screen border.
-    std::unique_ptr<TVNGameScreen> GameScreen;
-    std::unique_ptr<TVNCamera> Camera;
     std::unique_ptr<TVNProfiles> Profiles;
+    // The services of the layers above the engine, made by the game flow at start-up. The
+    // engine frees them in its own order without knowing their classes, hence shared pointers.
+    // Curtains, the fader and the screen border.
+    std::shared_ptr<TVNGameScreen> GameScreen;
+    std::shared_ptr<TVNCamera> Camera;
     // The window manager; its controls live in SpriteEngine and read it, so it goes after them.
-    std::unique_ptr<TVNBasicGUI> GUI;
+    std::shared_ptr<TVNBasicGUI> GUI;
 
     // Configuration (the configuration file's defaults until it is read).
     std::string Title = "Game";
@@ -134,13 +136,16 @@ public:
     // Saves the profile file with the sound engine's volumes; false (reported) when it fails.
     bool SaveProfiles();
 
-    // Game commands: the number now running and the sequencer's tick.
+    // Game commands: the number now running.
     void IssueCommand(uint8_t command);
-    void CommandTick();
 
-    // Frame loop.
+    // Frame loop: draws the scene and, unless the game is in the background, advances it.
     void OnTimer();
     void RenderFrame();
+    // One tick of the game without drawing: every sprite moves, the dead are freed, sound,
+    // pointer, game command and physics take their step and the keyboard is read. The frame
+    // calls it, and so do tests that need no frame; services the engine lacks are skipped.
+    void AdvanceTick();
     void OnDeviceCreate(TDevice& device, bool& success);
 
     void ApplyDisplayMode();
@@ -186,8 +191,29 @@ public:
     bool Headless() const { return Options.Headless; }
 
 private:
+    // Start-up, in order.
+    void OpenSharedContainer();
+    TGameConfig ReadConfiguration();
+    void OpenProfiles(const TGameConfig& config);
+    void CreateGraphics();
+    void CreateSound();
+    void SetUpWindow();
+    void CreateDevice();
+    void CreateInputAndTimer();
+    void CreateSceneGraph();
+    void CreatePhysicsWorld();
+    void CreatePointer();
+    void IssueFirstCommand();
+    // Shut-down, in order.
+    void StopRunning();
+    void FreePhysicsWorld();
+    void LeaveFullScreen();
+    void FreeSound();
+    void FreeServices();
+
     std::string BuildGameFolder() const;
     void TakeConfig(const TGameConfig& config);
+    void ToggleFullscreen();
     void RouteInput(const TInputEvent& event);
     void DrawOverlay();
     int LoadFont(const std::string& prefix);

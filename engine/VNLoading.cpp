@@ -1,7 +1,7 @@
 #include "engine/VNLoading.h"
 
-#include "engine/VNCommands.h"
 #include "engine/VNEngine.h"
+#include "engine/VNGameCommands.h"
 #include "engine/VNLanguage.h"
 #include "platform/Archive.h"
 #include "platform/Canvas.h"

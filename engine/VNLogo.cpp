@@ -1,7 +1,7 @@
 #include "engine/VNLogo.h"
 
-#include "engine/VNCommands.h"
 #include "engine/VNEngine.h"
+#include "engine/VNGameCommands.h"
 #include "platform/Archive.h"
 #include "platform/ImageStore.h"
 #include "platform/SpriteEngine.h"

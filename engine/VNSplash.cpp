@@ -1,8 +1,8 @@
 #include "engine/VNSplash.h"
 
 #include "data/HKStreamCol.h"
-#include "engine/VNCommands.h"
 #include "engine/VNEngine.h"
+#include "engine/VNGameCommands.h"
 #include "platform/Archive.h"
 #include "platform/ImageStore.h"
 #include "platform/SpriteEngine.h"

@@ -1,6 +1,7 @@
 #include "game/VNBox.h"
 
 #include "engine/VNEngine.h"
+#include "game/VNCamera.h"
 #include "game/VNLevelFile.h"
 #include "particles/VNCameraParticleSystem.h"
 #include "platform/SpriteEngine.h"

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "particles/VNCameraView.h"
+
 #include <cstdint>
 
 // The level position of the screen's top-left corner. It eases toward the point a sprite asks
 // it to follow, fastest when that point is a whole screen away from where it should be held.
-class TVNCamera final
+class TVNCamera final : public IVNCameraView
 {
 public:
     static constexpr int kScreenWidth = 800;
@@ -15,6 +17,7 @@ public:
     void Follow(float pointX, float pointY);
     void SetLevelWidth(int width);
     void SetLevelHeight(int height);
+    TPoint2 ViewOrigin() const override { return {X, Y}; }
 
     int Alive = 1;
     float X = 0;

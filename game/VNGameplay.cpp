@@ -2,9 +2,9 @@
 
 #include "data/DataErrors.h"
 #include "data/VNProfiles.h"
-#include "engine/VNCommands.h"
 #include "engine/VNCursor.h"
 #include "engine/VNEngine.h"
+#include "engine/VNGameCommands.h"
 #include "engine/VNLanguage.h"
 #include "game/VNBox.h"
 #include "game/VNCamera.h"

@@ -1,8 +1,8 @@
 #include "game/VNGameplayNotice.h"
 
 #include "engine/VNCommandServices.h"
-#include "engine/VNCommands.h"
 #include "engine/VNEngine.h"
+#include "engine/VNGameCommands.h"
 #include "engine/VNLanguage.h"
 #include "platform/FontStore.h"
 #include "platform/Keyboard.h"
@@ -19,7 +19,7 @@ constexpr std::array<int, 4> kGoOnKeys = {kKeyEnter, kKeyEscape, kKeySpace, kKey
 
 IVNCommandServices* Services()
 {
-    return ::Engine != nullptr && ::Engine->Sequencer != nullptr ? &::Engine->Sequencer->Services() : nullptr;
+    return ::Engine != nullptr && ::Engine->Flow != nullptr ? &::Engine->Flow->Services() : nullptr;
 }
 
 bool GoOnPressed()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physics/VNBoxPhysics.h"
+#include "game/VNBoxPhysics.h"
 
 #include <cstdint>
 #include <string>

@@ -3,6 +3,7 @@
 #include "engine/VNEngine.h"
 #include "engine/VNLanguage.h"
 #include "game/VNBox.h"
+#include "game/VNCamera.h"
 #include "game/VNCameraSprite.h"
 #include "game/VNComboPraise.h"
 #include "game/VNLevelFile.h"

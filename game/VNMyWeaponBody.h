@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/VNBoxPhysics.h"
 #include "game/VNPlayerLance.h"
-#include "physics/VNBoxPhysics.h"
 
 #include <cstdint>
 

@@ -2,6 +2,7 @@
 
 #include "engine/VNEngine.h"
 #include "engine/VNUtils.h"
+#include "game/VNCamera.h"
 #include "game/VNLevel.h"
 #include "game/VNMyPlayer.h"
 #include "particles/VNCameraParticleSystem.h"

@@ -2,7 +2,7 @@
 // and tutorial panels, the world map's bar, the in-game button, menu and pause, the
 // back-to-menu question and the end-of-stage and end-of-game panels.
 #include "data/VNProfiles.h"
-#include "engine/VNCommands.h"
+#include "engine/VNGameCommands.h"
 #include "gui/VNBasicGUIButton.h"
 #include "gui/VNBasicGUILabel.h"
 #include "gui/VNBasicGUIMemo.h"

@@ -1,6 +1,6 @@
 // The hint panels shown before the stages that bring something new, and the trophy panel.
 #include "data/VNProfiles.h"
-#include "engine/VNCommands.h"
+#include "engine/VNGameCommands.h"
 #include "gui/VNGuiWindowsTable.h"
 
 #include <array>

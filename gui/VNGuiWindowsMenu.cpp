@@ -1,7 +1,7 @@
 // The windows of the main menu: the bar, the greeting, the exit and restart questions, the
 // options, the credits and the best scores.
 #include "data/VNProfiles.h"
-#include "engine/VNCommands.h"
+#include "engine/VNGameCommands.h"
 #include "gui/VNBasicGUICheckBox.h"
 #include "gui/VNBasicGUILabel.h"
 #include "gui/VNBasicGUIMemo.h"

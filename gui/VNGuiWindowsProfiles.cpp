@@ -1,7 +1,7 @@
 // The profile dialogs: the list of players, the name prompts (the very first one and the one
 // for another player), the name-taken notice and the delete question.
 #include "data/VNProfiles.h"
-#include "engine/VNCommands.h"
+#include "engine/VNGameCommands.h"
 #include "gui/VNBasicGUIEdit.h"
 #include "gui/VNBasicGUIForm.h"
 #include "gui/VNBasicGUIListBox.h"

@@ -1,15 +1,15 @@
 #include "particles/VNCameraParticleSystem.h"
 
 #include "engine/VNEngine.h"
-#include "game/VNCamera.h"
+#include "particles/VNCameraView.h"
 #include "particles/VNParticleEmitter.h"
 #include "platform/FontStore.h"
 
 #include <cmath>
 
-TPoint2 CameraPosition(const TVNCamera* camera)
+TPoint2 CameraPosition(const IVNCameraView* camera)
 {
-    return camera != nullptr ? TPoint2{camera->X, camera->Y} : TPoint2{};
+    return camera != nullptr ? camera->ViewOrigin() : TPoint2{};
 }
 
 float TVNLevelPlace::ScreenX() const

@@ -4,10 +4,10 @@
 
 #include <string>
 
-class TVNCamera;
+class IVNCameraView;
 
 // The camera's position in the level, the origin when there is no camera.
-TPoint2 CameraPosition(const TVNCamera* camera);
+TPoint2 CameraPosition(const IVNCameraView* camera);
 
 // Where a camera-bound effect stands in the level, and the camera that shows
 // the level. The sprite's own X, Y follow as the level point minus the camera's
@@ -15,7 +15,7 @@ TPoint2 CameraPosition(const TVNCamera* camera);
 struct TVNLevelPlace {
     float LevelX = 0;
     float LevelY = 0;
-    TVNCamera* Camera = nullptr;
+    IVNCameraView* Camera = nullptr;
 
     float ScreenX() const;
     float ScreenY() const;

@@ -299,7 +299,7 @@ void LabelBomb(const std::string& text, int centreY, const TBombLook& look)
                 static_cast<int>(std::trunc(static_cast<float>(centreY) - height / 2)), text, look.Z);
 }
 
-void CameraBurst(TBurst kind, float x, float y, TVNCamera* camera)
+void CameraBurst(TBurst kind, float x, float y, IVNCameraView* camera)
 {
     if (TSpriteEngine* parent = EffectParent()) {
         auto* burst = new TVNCameraParticleFireworks(parent);
@@ -309,7 +309,7 @@ void CameraBurst(TBurst kind, float x, float y, TVNCamera* camera)
     }
 }
 
-void CameraStardust(TStardust kind, int emitters, float x, float y, TVNCamera* camera)
+void CameraStardust(TStardust kind, int emitters, float x, float y, IVNCameraView* camera)
 {
     TSpriteEngine* parent = EffectParent();
     for (int i = 0; parent != nullptr && i < emitters; ++i) {
@@ -326,7 +326,7 @@ void CameraStardust(TStardust kind, int emitters, float x, float y, TVNCamera* c
 
 // A trail of sparks from a pick-up to its counter, and the gain rising from the
 // pick-up.
-void Flight(TTrail kind, TPoint2 start, TPoint2 target, TVNCamera* camera, const std::string& text)
+void Flight(TTrail kind, TPoint2 start, TPoint2 target, IVNCameraView* camera, const std::string& text)
 {
     TSpriteEngine* parent = EffectParent();
     if (parent == nullptr) {
@@ -361,7 +361,7 @@ void Flight(TTrail kind, TPoint2 start, TPoint2 target, TVNCamera* camera, const
 
 } // namespace
 
-void PictureSpringEffect(const std::string& picture, float x, float y, TVNCamera* camera)
+void PictureSpringEffect(const std::string& picture, float x, float y, IVNCameraView* camera)
 {
     TSpriteEngine* parent = EffectParent();
     if (parent == nullptr) {
@@ -383,58 +383,58 @@ void PictureSpringEffect(const std::string& picture, float x, float y, TVNCamera
     spring->SetZ(kLevelEffectZ);
 }
 
-void HitEnemyEffect(float x, float y, TVNCamera* camera)
+void HitEnemyEffect(float x, float y, IVNCameraView* camera)
 {
     CameraBurst(kHitEnemyBurst, x, y, camera);
 }
 
-void ButtonEffect(float x, float y, TVNCamera* camera)
+void ButtonEffect(float x, float y, IVNCameraView* camera)
 {
     CameraStardust(kButtonDust, 6, x, y, camera);
 }
 
-void PoisonEffect(float x, float y, TVNCamera* camera)
+void PoisonEffect(float x, float y, IVNCameraView* camera)
 {
     CameraStardust(kPoisonDust, 6, x, y, camera);
 }
 
-void DimmingEffect(float x, float y, TVNCamera* camera)
+void DimmingEffect(float x, float y, IVNCameraView* camera)
 {
     CameraStardust(kDimmingBubbles, 4, x, y, camera);
     CameraStardust(kDimmingSmoke, 4, x, y, camera);
 }
 
-void DustBurstEffect(float x, float y, TVNCamera* camera)
+void DustBurstEffect(float x, float y, IVNCameraView* camera)
 {
     CameraBurst(kDustBurst, x, y, camera);
 }
 
-void LandingDustEffect(float x, float y, TVNCamera* camera)
+void LandingDustEffect(float x, float y, IVNCameraView* camera)
 {
     CameraBurst(kLandingDustBurst, x, y, camera);
 }
 
-void ClimbDustEffect(float x, float y, TVNCamera* camera)
+void ClimbDustEffect(float x, float y, IVNCameraView* camera)
 {
     CameraStardust(kClimbDust, 1, x, y, camera);
 }
 
-void EnergyFlight(TPoint2 start, TPoint2 target, TVNCamera* camera, const std::string& text)
+void EnergyFlight(TPoint2 start, TPoint2 target, IVNCameraView* camera, const std::string& text)
 {
     Flight(kEnergyTrail, start, target, camera, text);
 }
 
-void StonesFlight(TPoint2 start, TPoint2 target, TVNCamera* camera, const std::string& text)
+void StonesFlight(TPoint2 start, TPoint2 target, IVNCameraView* camera, const std::string& text)
 {
     Flight(kStonesTrail, start, target, camera, text);
 }
 
-void PointsFlight(TPoint2 start, TPoint2 target, TVNCamera* camera, const std::string& text)
+void PointsFlight(TPoint2 start, TPoint2 target, IVNCameraView* camera, const std::string& text)
 {
     Flight(kPointsTrail, start, target, camera, text);
 }
 
-void LifeFlight(TPoint2 start, TPoint2 target, TVNCamera* camera, const std::string& text)
+void LifeFlight(TPoint2 start, TPoint2 target, IVNCameraView* camera, const std::string& text)
 {
     Flight(kLifeTrail, start, target, camera, text);
 }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-class TVNCamera;
+class IVNCameraView;
 
 // The named effects the game triggers. Each creates its particles and emitters as top-level
 // sprites with fixed settings and returns at once; the effect then runs and ends by itself.
@@ -15,29 +15,29 @@ class TVNCamera;
 // for one at the level's origin.
 
 // A picture that springs up and falls (the horseshoe picked up).
-void PictureSpringEffect(const std::string& picture, float x, float y, TVNCamera* camera);
+void PictureSpringEffect(const std::string& picture, float x, float y, IVNCameraView* camera);
 // Sparks where the lance hits an enemy.
-void HitEnemyEffect(float x, float y, TVNCamera* camera);
+void HitEnemyEffect(float x, float y, IVNCameraView* camera);
 // Glitter where the lance hits a button.
-void ButtonEffect(float x, float y, TVNCamera* camera);
+void ButtonEffect(float x, float y, IVNCameraView* camera);
 // Green glitter of poison picked up.
-void PoisonEffect(float x, float y, TVNCamera* camera);
+void PoisonEffect(float x, float y, IVNCameraView* camera);
 // Bubbles and dark smoke of dimming picked up.
-void DimmingEffect(float x, float y, TVNCamera* camera);
+void DimmingEffect(float x, float y, IVNCameraView* camera);
 // A puff of dust (a stone hits the hero, the lance breaks a blocker).
-void DustBurstEffect(float x, float y, TVNCamera* camera);
+void DustBurstEffect(float x, float y, IVNCameraView* camera);
 // Flat dust under the hero's feet as he lands.
-void LandingDustEffect(float x, float y, TVNCamera* camera);
+void LandingDustEffect(float x, float y, IVNCameraView* camera);
 // A trickle of dust where the hero starts to climb.
-void ClimbDustEffect(float x, float y, TVNCamera* camera);
+void ClimbDustEffect(float x, float y, IVNCameraView* camera);
 
 // Flights: a trail of sparks from a pick-up (`start`) through a random middle point to its
 // counter on the heads-up display (`target`), both on the screen, and the gain as a text
 // rising from the pick-up.
-void EnergyFlight(TPoint2 start, TPoint2 target, TVNCamera* camera, const std::string& text);
-void StonesFlight(TPoint2 start, TPoint2 target, TVNCamera* camera, const std::string& text);
-void PointsFlight(TPoint2 start, TPoint2 target, TVNCamera* camera, const std::string& text);
-void LifeFlight(TPoint2 start, TPoint2 target, TVNCamera* camera, const std::string& text);
+void EnergyFlight(TPoint2 start, TPoint2 target, IVNCameraView* camera, const std::string& text);
+void StonesFlight(TPoint2 start, TPoint2 target, IVNCameraView* camera, const std::string& text);
+void PointsFlight(TPoint2 start, TPoint2 target, IVNCameraView* camera, const std::string& text);
+void LifeFlight(TPoint2 start, TPoint2 target, IVNCameraView* camera, const std::string& text);
 
 // Screen-bound effects.
 // A special item: the screen flashes dark, its name shows and bursts, fireworks, and the

@@ -2,6 +2,7 @@
 // Sprites/canvas draw the same pictures at the same places, through the scene graph and
 // straight on the canvas, so the scene graph's own cost reads as their difference.
 #include "engine/VNEngine.h"
+#include "flow/VNGameFlow.h"
 #include "platform/Canvas.h"
 #include "platform/Device.h"
 #include "platform/ImageStore.h"
@@ -31,7 +32,7 @@ public:
         options.DataDir = LH_BUILD_DIR;
         options.HomeDir = Home.string();
         try {
-            Engine = std::make_unique<TVNEngine>(options);
+            Engine = CreateGameEngine(options);
             Engine->StartUp();
             Engine->SceneChanging = false;
             Engine->GmUser = true;

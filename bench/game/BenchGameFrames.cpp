@@ -5,9 +5,10 @@
 #include "data/ContainerKey.h"
 #include "data/HKStreamCol.h"
 #include "data/VNProfiles.h"
-#include "engine/VNCommands.h"
 #include "engine/VNEngine.h"
+#include "engine/VNGameCommands.h"
 #include "engine/VNLevelTables.h"
+#include "flow/VNGameFlow.h"
 #include "game/VNGameplay.h"
 #include "game/VNLevelFile.h"
 #include "platform/SpriteEngine.h"
@@ -63,7 +64,7 @@ public:
         options.Seed = 1;
         options.DataDir = LH_BUILD_DIR;
         options.HomeDir = BenchHome().string();
-        Engine = std::make_unique<TVNEngine>(options);
+        Engine = CreateGameEngine(options);
         Engine->StartUp();
     }
     ~TBenchGame()
@@ -176,7 +177,8 @@ void BusiestStageFrame(benchmark::State& state)
     PrepareHome();
     const int stage = BusiestStage();
     TBenchGame game;
-    if (!game.LoadCampaign(stage) || !game.EnterScene(cmdLevel) || Engine->SpriteEngine->FindSprite(TVNGameplay::kName) == nullptr) {
+    if (!game.LoadCampaign(stage) || !game.EnterScene(cmdLevel) ||
+        Engine->SpriteEngine->FindSprite(TVNGameplay::kName) == nullptr) {
         state.SkipWithError("the stage did not open");
         return;
     }

@@ -7,7 +7,7 @@
 #include "bonus/VNCatapult.h"
 #include "bonus/VNGameBonus.h"
 #include "data/VNProfiles.h"
-#include "engine/VNCommands.h"
+#include "flow/VNCommands.h"
 #include "tests/bonus/CatapultStageGame.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "bonus/VNBonusStatistics.h"
 #include "bonus/VNGameBonus.h"
 #include "data/VNProfiles.h"
-#include "engine/VNCommands.h"
+#include "flow/VNCommands.h"
 #include "platform/SpriteEngine.h"
 #include "tests/bonus/CatapultStageGame.h"
 

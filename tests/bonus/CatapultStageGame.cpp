@@ -8,7 +8,7 @@
 #include "bonus/VNGameBonus.h"
 #include "data/HKStreamCol.h"
 #include "data/VNProfiles.h"
-#include "engine/VNCommands.h"
+#include "flow/VNCommands.h"
 #include "platform/Archive.h"
 #include "platform/ImageStore.h"
 #include "platform/SpriteEngine.h"

@@ -7,7 +7,7 @@
 #include "bonus/VNCatapult.h"
 #include "bonus/VNGameBonus.h"
 #include "data/VNProfiles.h"
-#include "engine/VNCommands.h"
+#include "flow/VNCommands.h"
 #include "gui/VNBasicGUIControl.h"
 #include "platform/SpriteEngine.h"
 #include "tests/bonus/CatapultStageGame.h"
@@ -124,7 +124,7 @@ TEST(CatapultStageTest, OneStoneFromTheReadyWindowToTheWinWindowPlayedWithTheMou
     EXPECT_EQ(Issued(stage, cmdWin), 1);
     bool traced = false;
     for (const std::string& line : stage.Game().TraceOf("command"))
-        traced = traced || line.find("\"command\":83") != std::string::npos;
+        traced = traced || line.find("\"command\":" + std::to_string(cmdWin)) != std::string::npos;
     EXPECT_TRUE(traced) << "command 83 in the trace";
 
     // The panel counts the points, then ten for the stone left.

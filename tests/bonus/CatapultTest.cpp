@@ -5,9 +5,9 @@
 #include "bonus/VNCatapult.h"
 #include "bonus/VNGameBonus.h"
 #include "data/VNProfiles.h"
-#include "engine/VNCommands.h"
 #include "engine/VNCursor.h"
 #include "engine/VNLanguage.h"
+#include "flow/VNCommands.h"
 #include "tests/bonus/CatapultStageGame.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 // one, hangs from a beam, works along it hand over hand to a cliff and climbs onto it.
 #include "data/HKStreamCol.h"
 #include "data/VNProfiles.h"
-#include "engine/VNCommands.h"
 #include "engine/VNEngine.h"
+#include "flow/VNCommands.h"
 #include "game/VNCamera.h"
 #include "game/VNGameplay.h"
 #include "game/VNMyPlayer.h"

@@ -5,8 +5,8 @@
 #include "data/ContainerKey.h"
 #include "data/HKStreamCol.h"
 #include "data/VNProfiles.h"
-#include "engine/VNCommands.h"
 #include "engine/VNLevelTables.h"
+#include "flow/VNCommands.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestData.h"
 

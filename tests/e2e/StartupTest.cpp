@@ -1,9 +1,9 @@
 // The game as a player first starts it, from a fresh home folder: the splash, the logo, the
 // loading screen and then the prompt for the first profile, behind the closed curtains.
 #include "data/VNProfiles.h"
-#include "engine/VNCommands.h"
 #include "engine/VNEngine.h"
 #include "engine/VNLoading.h"
+#include "flow/VNCommands.h"
 #include "platform/Screenshot.h"
 #include "platform/SpriteEngine.h"
 #include "tests/support/HeadlessGame.h"

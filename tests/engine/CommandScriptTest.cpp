@@ -1,5 +1,6 @@
 // Every command's script, step by step, with a profile that is playing a game: what each one
 // asks of the windows, the curtains, the fader, the sound and the profile store, in order.
+#include "engine/VNGameFrame.h"
 #include "tests/engine/CommandTestServices.h"
 
 #include <ostream>
@@ -19,6 +20,15 @@ void PrintTo(const TScriptCase& script, std::ostream* out)
 
 class CommandScriptTest : public CommandTest, public testing::WithParamInterface<TScriptCase>
 {
+protected:
+    // The scripts alone: this test's game has no level files, and a stage that cannot read its
+    // level would add the requests of its own message.
+    void SetUp() override
+    {
+        CommandTest::SetUp();
+        Sequencer->Scenes().Add(TSceneKind::Gameplay, "TVNGameFrame",
+                                [](TSprite* parent) { return new TVNGameFrame(parent); });
+    }
 };
 
 TEST_P(CommandScriptTest, RunsItsStepsInOrder)

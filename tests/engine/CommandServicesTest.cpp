@@ -1,9 +1,9 @@
 // What the commands' requests do in the running game.
 #include "data/VNProfiles.h"
-#include "engine/VNCommandServices.h"
-#include "engine/VNCommands.h"
 #include "engine/VNEngine.h"
 #include "engine/VNLanguage.h"
+#include "flow/VNCommands.h"
+#include "flow/VNEngineCommandServices.h"
 #include "particles/VNParticleSystem.h"
 #include "platform/FontStore.h"
 #include "platform/SpriteEngine.h"

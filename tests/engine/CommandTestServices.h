@@ -5,10 +5,11 @@
 #include "data/HKStreamCol.h"
 #include "data/VNProfiles.h"
 #include "engine/VNCommandServices.h"
-#include "engine/VNCommands.h"
 #include "engine/VNEngine.h"
+#include "flow/VNGameFlow.h"
 #include "platform/ImageStore.h"
 #include "platform/SpriteEngine.h"
+#include "tests/support/BareEngine.h"
 #include "tests/support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -109,31 +110,38 @@ private:
     std::vector<std::string> Log;
 };
 
+// The game above a bare engine with nothing but recording services: what a stage asks of the
+// commands' services is written down, and no command script runs.
+class TRecordedFlow final : public IVNGameFlow
+{
+public:
+    explicit TRecordedFlow(std::unique_ptr<IVNCommandServices> services) : Recorder(std::move(services)) {}
+
+    void StartUp() override {}
+    void CommandTick() override {}
+    IVNCommandServices& Services() override { return *Recorder; }
+    void KeyDown(int, TShiftState) override {}
+    void KeyPress(char32_t) override {}
+    void Click() override {}
+    void DisplayModeSwitched() override {}
+
+private:
+    std::unique_ptr<IVNCommandServices> Recorder;
+};
+
 // A bare engine whose command sequencer acts on recording services.
 class CommandTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        TEngineOptions options;
-        options.Headless = true;
-        Engine = std::make_unique<TVNEngine>(options);
-        Engine->Images = std::make_unique<TImageStore>(nullptr);
-        Engine->Images->Add(std::make_unique<TImage>("nil.engine", 1, 1, 1, 1));
-        Engine->SpriteEngine = std::make_unique<TSpriteEngine>(nullptr, Engine->Images.get());
-        Engine->SpriteEngine->OnError = [this](const std::string& message) {
-            SpriteErrors.push_back(message);
-        };
+        Bare.AddPicture("nil.engine", 1, 1);
         Profiles = std::make_unique<TVNProfiles>(Streams, Folder.File("profiles.sav"), TProfileDefaults{});
         auto services = std::make_unique<TRecordingServices>(*Profiles);
         Services = services.get();
-        Sequencer = std::make_unique<TVNCommandSequencer>(*Engine, std::move(services));
-    }
-
-    void TearDown() override
-    {
-        Sequencer.reset();
-        Engine.reset();
+        auto flow = std::make_unique<TVNGameFlow>(*Engine, std::move(services));
+        Sequencer = &flow->Commands();
+        Engine->Flow = std::move(flow);
     }
 
     // A profile, selected, as a new game starts it.
@@ -143,15 +151,12 @@ protected:
         return *Profiles->Current();
     }
 
-    // One tick of the frame as far as commands go: sprites move, the dead are freed, the
-    // sequencer steps. Gives the requests of that tick, with "done" when the command finished.
+    // One tick of the game. Gives the requests of that tick, with "done" when the command
+    // finished.
     std::vector<std::string> Tick()
     {
-        Engine->BeginTick();
-        Engine->SpriteEngine->Move(1);
-        Engine->SpriteEngine->Dead();
         const bool wasDone = Engine->CommandDone;
-        Sequencer->Tick();
+        Bare.Tick();
         std::vector<std::string> requests = Services->Take();
         if (!wasDone && Engine->CommandDone) {
             requests.emplace_back("done");
@@ -179,9 +184,9 @@ protected:
     }
 
     TTempDir Folder;
+    TBareEngine Bare;
     THKStreams Streams;
     std::unique_ptr<TVNProfiles> Profiles;
     TRecordingServices* Services = nullptr;
-    std::unique_ptr<TVNCommandSequencer> Sequencer;
-    std::vector<std::string> SpriteErrors;
+    TVNCommandSequencer* Sequencer = nullptr;
 };

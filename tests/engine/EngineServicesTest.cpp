@@ -1,12 +1,12 @@
 // The running engine's own services as the game commands reach them: the curtains, the fader,
 // the game's pointer and the display mode, created at start-up and acting at once.
 #include "data/VNProfiles.h"
-#include "engine/VNCommandServices.h"
 #include "engine/VNCursor.h"
 #include "engine/VNEngine.h"
-#include "engine/VNFadeScreen.h"
 #include "engine/VNFullScreen.h"
-#include "engine/VNGameScreen.h"
+#include "flow/VNEngineCommandServices.h"
+#include "flow/VNFadeScreen.h"
+#include "flow/VNGameScreen.h"
 #include "platform/Device.h"
 #include "platform/SpriteEngine.h"
 #include "tests/support/HeadlessGame.h"

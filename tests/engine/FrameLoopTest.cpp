@@ -1,5 +1,6 @@
 // The frame: what runs in which order, and what stops while the window is in the background.
 #include "engine/VNEngine.h"
+#include "engine/VNGameCommands.h"
 #include "physics/HGEPhysics.h"
 #include "platform/Device.h"
 #include "platform/Keyboard.h"
@@ -122,7 +123,7 @@ TEST_F(FrameLoopTest, PausedStopsOnlyThePhysicsStep)
     box->SetPosition({100, 100});
     Engine->World->AddBody(box);
     Engine->SetPaused(true);
-    Engine->IssueCommand(69);
+    Engine->IssueCommand(cmdLogo);
     Game->Run(5);
     EXPECT_EQ(box->GetPosition().Y, 100.0f);
     EXPECT_EQ(std::count(Log.begin(), Log.end(), "move"), 5);

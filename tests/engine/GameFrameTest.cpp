@@ -1,7 +1,9 @@
 #include "engine/VNEngine.h"
+#include "engine/VNGameCommands.h"
 #include "engine/VNGameFrame.h"
 #include "platform/ImageStore.h"
 #include "platform/SpriteEngine.h"
+#include "tests/support/BareEngine.h"
 #include "tests/support/HeadlessGame.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestData.h"
@@ -16,31 +18,14 @@
 namespace
 {
 
-// A bare engine with just what scenes use: the scene graph over an image store holding the
-// empty picture, and the command and trace of the engine. Each tick moves the graph and frees
-// the dead, as the frame does.
+// Scenes on a bare engine: the scene graph over an image store holding the empty picture, and
+// the command and trace of the engine.
 class GameFrameTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        TEngineOptions options;
-        options.Headless = true;
-        Engine = std::make_unique<TVNEngine>(options);
-        Engine->Images = std::make_unique<TImageStore>(nullptr);
-        Engine->Images->Add(std::make_unique<TImage>("nil.engine", 1, 1, 1, 1));
-        Engine->SpriteEngine = std::make_unique<TSpriteEngine>(nullptr, Engine->Images.get());
-        Engine->SpriteEngine->OnError = [this](const std::string& message) { Errors.push_back(message); };
-    }
+    void SetUp() override { Bare.AddPicture("nil.engine", 1, 1); }
 
-    void TearDown() override { Engine.reset(); }
-
-    void Tick()
-    {
-        Engine->BeginTick();
-        Engine->SpriteEngine->Move(1);
-        Engine->SpriteEngine->Dead();
-    }
+    void Tick() { Bare.Tick(); }
 
     // Runs up to `limit` ticks and gives the number of the tick in which a game command was
     // issued, or 0 when none was.
@@ -66,7 +51,7 @@ protected:
         return lines;
     }
 
-    std::vector<std::string> Errors;
+    TBareEngine Bare;
 };
 
 TEST_F(GameFrameTest, ASceneStartsTransparentAtTheOriginAndLocksInput)
@@ -84,7 +69,7 @@ TEST_F(GameFrameTest, ASceneStartsTransparentAtTheOriginAndLocksInput)
     EXPECT_EQ(scene->Alive, 1);
     EXPECT_EQ(scene->WaitLength, 0);
     EXPECT_EQ(scene->WaitCount, 0);
-    EXPECT_TRUE(Errors.empty());
+    EXPECT_TRUE(Bare.Errors.empty());
 }
 
 struct TLeaveCase {
@@ -249,7 +234,7 @@ TEST(GameFrameInGame, AWaitAtSpeedTwoIssuesItsCommandOnThe128thTick)
 
     const auto issued = [&] {
         for (const std::string& line : game.TraceOf("command")) {
-            if (line.find("\"command\":78") != std::string::npos) {
+            if (line.find("\"command\":" + std::to_string(cmdProgressMap)) != std::string::npos) {
                 return line;
             }
         }

@@ -5,6 +5,7 @@
 #include "data/VNProfiles.h"
 #include "engine/VNEngine.h"
 #include "engine/VNUtils.h"
+#include "flow/VNGameFlow.h"
 #include "platform/FrameTimer.h"
 #include "platform/ImageStore.h"
 #include "tests/support/HeadlessGame.h"
@@ -39,7 +40,7 @@ protected:
     // Runs start-up alone and returns its error (empty when it succeeded).
     std::string StartUpError(TEngineOptions options)
     {
-        Engine = std::make_unique<TVNEngine>(options);
+        Engine = CreateGameEngine(options);
         std::string error;
         try {
             Engine->StartUp();
@@ -226,7 +227,7 @@ TEST_F(StartUpTest, WithoutAHomeFolderTheGameFolderIsUnderTheUsersDataFolder)
     TEngineOptions options;
     options.Headless = true;
     options.DataDir = Folder.Path();
-    Engine = std::make_unique<TVNEngine>(options);
+    Engine = CreateGameEngine(options);
     Engine->StartUp();
     EXPECT_EQ(Engine->ProfilesPath, Folder.File("xdg/Orvale/profiles.sav"));
     EXPECT_TRUE(std::filesystem::is_directory(Folder.File("xdg/Orvale")));

@@ -1,10 +1,10 @@
 // The scenes before the main menu, in the running game: the splashes, the logo and the loading
 // screen with its progress bar.
-#include "engine/VNCommands.h"
 #include "engine/VNEngine.h"
 #include "engine/VNLoading.h"
 #include "engine/VNLogo.h"
 #include "engine/VNSplash.h"
+#include "flow/VNCommands.h"
 #include "platform/ImageStore.h"
 #include "platform/Screenshot.h"
 #include "platform/SpriteEngine.h"

@@ -2,8 +2,8 @@
 // the story, the world map and the tutorial into the first stage and back to the menu; and
 // the last stage won, through the game's end, the closing story, the best scores and the
 // credits.
-#include "engine/VNCommands.h"
 #include "engine/VNLevelTables.h"
+#include "flow/VNCommands.h"
 #include "tests/flows/FlowRun.h"
 #include "tests/flows/FlowScreens.h"
 

@@ -1,7 +1,7 @@
 // The menus as a new player meets them, played by the real game from a fresh home folder: the
 // first name typed at the prompt, the options, the profiles (one more made, chosen and deleted
 // again), the best scores by way of the world map, and the exit question answered No.
-#include "engine/VNCommands.h"
+#include "flow/VNCommands.h"
 #include "tests/flows/FlowRun.h"
 #include "tests/flows/FlowScreens.h"
 

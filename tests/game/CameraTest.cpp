@@ -4,6 +4,7 @@
 #include "game/VNCameraSprite.h"
 #include "platform/ImageStore.h"
 #include "platform/SpriteEngine.h"
+#include "tests/support/BareEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -177,24 +178,10 @@ TEST(CameraTest, FollowingTheHeroSettlesWithHimAtTheTarget)
 class CameraSpriteTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        TEngineOptions options;
-        options.Headless = true;
-        Engine = std::make_unique<TVNEngine>(options);
-        Engine->Images = std::make_unique<TImageStore>(nullptr);
-        Engine->SpriteEngine = std::make_unique<TSpriteEngine>(nullptr, Engine->Images.get());
-    }
+    void Tick() { Bare.Tick(); }
 
-    void TearDown() override { Engine.reset(); }
-
-    void Tick()
-    {
-        Engine->SpriteEngine->Move(1);
-        Engine->SpriteEngine->Dead();
-    }
-
-    TVNCamera Camera;
+    TBareEngine Bare;
+    TVNCamera& Camera = Bare.Camera();
 };
 
 TEST_F(CameraSpriteTest, DrawsAtItsLevelPositionMinusTheCamera)

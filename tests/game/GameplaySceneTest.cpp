@@ -1,6 +1,5 @@
 #include "data/HKStreamCol.h"
 #include "data/VNProfiles.h"
-#include "engine/VNCommands.h"
 #include "engine/VNEngine.h"
 #include "game/VNBox.h"
 #include "game/VNCamera.h"
@@ -14,6 +13,7 @@
 #include "platform/Keyboard.h"
 #include "platform/SpriteEngine.h"
 #include "tests/engine/CommandTestServices.h"
+#include "tests/support/BareEngine.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -61,37 +61,21 @@ class GameplaySceneTest : public testing::Test
 protected:
     void SetUp() override
     {
-        TEngineOptions options;
-        options.Headless = true;
-        options.DataDir = Folder.Path();
-        Engine = std::make_unique<TVNEngine>(options);
-        Engine->Images = std::make_unique<TImageStore>(nullptr);
         for (const char* name : {"nil.engine", "nil.level", "dawn.sky", "horse.player", "ride.player",
                                  "foot.player", "moneta.level", "marchew.level", "kamien.level",
                                  "stone.level", "moneta2.level", "dust.particle"})
-            Engine->Images->Add(std::make_unique<TImage>(name, 20, 20, 20, 20));
-        Engine->Images->Add(std::make_unique<TImage>("crate.level", 40, 40, 40, 40));
-        Engine->Images->Add(std::make_unique<TImage>("hills.level", 1200, 700, 1200, 700));
-        Engine->SpriteEngine = std::make_unique<TSpriteEngine>(nullptr, Engine->Images.get());
-        Engine->World = std::make_shared<THGEWorld>(THGEVector{0, 0.1f}, 4);
-        Engine->Camera = std::make_unique<TVNCamera>();
-        Engine->Camera->SetLevelWidth(8 * TVNCamera::kScreenWidth);
-        Engine->Camera->SetLevelHeight(8 * TVNCamera::kScreenHeight);
-        Engine->Keyboard = std::make_unique<TKeyboard>();
-        Engine->Streams = std::make_unique<THKStreams>();
-        Engine->Profiles =
-            std::make_unique<TVNProfiles>(*Engine->Streams, Folder.File("profiles.sav"), TProfileDefaults{});
-        EXPECT_TRUE(Engine->Profiles->CreateProfile("Ada"));
+            Bare.AddPicture(name, 20, 20);
+        Bare.AddPicture("crate.level", 40, 40);
+        Bare.AddPicture("hills.level", 1200, 700);
+        EXPECT_TRUE(Bare.AddProfiles(Folder.File("profiles.sav")).CreateProfile("Ada"));
         Profile().Progress = 8;
         auto services = std::make_unique<TRecordingServices>(*Engine->Profiles);
         Services = services.get();
-        Engine->Sequencer = std::make_unique<TVNCommandSequencer>(*Engine, std::move(services));
+        Engine->Flow = std::make_unique<TRecordedFlow>(std::move(services));
         std::filesystem::create_directories(Folder.File("data/maps"));
         WriteContainer("data/player.plm", "player.ini", PlayerSet("ride.player"));
         WriteContainer("data/player2.plm", "player.ini", PlayerSet("foot.player"));
     }
-
-    void TearDown() override { Engine.reset(); }
 
     TProfile& Profile() const { return *Engine->Profiles->Current(); }
 
@@ -115,18 +99,7 @@ protected:
         return scene;
     }
 
-    // One frame as far as the level goes: sprites move, the dead are freed, physics steps.
-    void Run(int ticks) const
-    {
-        for (int i = 0; i < ticks; ++i) {
-            Engine->BeginTick();
-            Engine->SpriteEngine->Move(1);
-            Engine->SpriteEngine->Dead();
-            if (!Engine->Paused)
-                Engine->World->Step(1);
-            Engine->Keyboard->Poll();
-        }
-    }
+    void Run(int ticks) { Bare.Tick(ticks); }
 
     template <typename T = TSprite> T* Find(const std::string& name) const
     {
@@ -144,6 +117,7 @@ protected:
     }
 
     TTempDir Folder;
+    TBareEngine Bare{Folder.Path()};
     TRecordingServices* Services = nullptr;
 };
 

@@ -21,6 +21,7 @@
 #include "platform/ImageStore.h"
 #include "platform/Keyboard.h"
 #include "platform/SpriteEngine.h"
+#include "tests/support/BareEngine.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -72,37 +73,20 @@ class TLevelFixture : public testing::Test
 protected:
     void SetUp() override
     {
-        TEngineOptions options;
-        options.Headless = true;
-        options.Seed = 3;
-        options.DataDir = Folder.Path();
-        Engine = std::make_unique<TVNEngine>(options);
-        Engine->Images = std::make_unique<TImageStore>(nullptr);
         for (const char* name : {"nil.engine", "nil.level", "sky.sky", "dust.particle", "hitenemy.particle",
                                  "points.particle", "buttons.particle", "edit.particle", "firework.particle"})
-            Picture(name, 8, 8);
-        Picture("crate.level", 40, 40);
-        Picture("horse.player", 120, 100);
-        Engine->Images->Add(
-            std::make_unique<TImage>("foot.player", kHeroWidth * 10, kHeroHeight, kHeroWidth, kHeroHeight));
-        Engine->Images->Add(
-            std::make_unique<TImage>("ride.player", kHeroWidth * 10, kHeroHeight, kHeroWidth, kHeroHeight));
-        Engine->Images->Add(std::make_unique<TImage>("gate.level", 40 * 4, 80, 40, 80));
-        Picture("hud_down.hud", 800, 600);
-        Picture("hud_up.hud", 800, 600);
-        Picture("hud_energy.hud", 20, 514);
-        Picture("hud_road.hud", 24, 514);
-        Picture("horseshoe.level", 50, 50);
-        Engine->SpriteEngine = std::make_unique<TSpriteEngine>(nullptr, Engine->Images.get());
-        Engine->World = std::make_shared<THGEWorld>(THGEVector{0, 0.1f}, 4);
-        Engine->Camera = std::make_unique<TVNCamera>();
-        Engine->Camera->SetLevelWidth(8 * TVNCamera::kScreenWidth);
-        Engine->Camera->SetLevelHeight(8 * TVNCamera::kScreenHeight);
-        Engine->Keyboard = std::make_unique<TKeyboard>();
-        Engine->Streams = std::make_unique<THKStreams>();
-        Engine->Profiles =
-            std::make_unique<TVNProfiles>(*Engine->Streams, Folder.File("profiles.sav"), TProfileDefaults{});
-        EXPECT_TRUE(Engine->Profiles->CreateProfile("Ada"));
+            Bare.AddPicture(name, 8, 8);
+        Bare.AddPicture("crate.level", 40, 40);
+        Bare.AddPicture("horse.player", 120, 100);
+        Bare.AddStrip("foot.player", kHeroWidth, kHeroHeight, 10);
+        Bare.AddStrip("ride.player", kHeroWidth, kHeroHeight, 10);
+        Bare.AddStrip("gate.level", 40, 80, 4);
+        Bare.AddPicture("hud_down.hud", 800, 600);
+        Bare.AddPicture("hud_up.hud", 800, 600);
+        Bare.AddPicture("hud_energy.hud", 20, 514);
+        Bare.AddPicture("hud_road.hud", 24, 514);
+        Bare.AddPicture("horseshoe.level", 50, 50);
+        EXPECT_TRUE(Bare.AddProfiles(Folder.File("profiles.sav")).CreateProfile("Ada"));
         // An ordinary stage the hero rides into.
         Profile().Progress = 8;
         Profile().Level = 7;
@@ -116,14 +100,8 @@ protected:
 
     void TearDown() override
     {
-        Engine.reset();
         ::MouseX = 0;
         ::MouseY = 0;
-    }
-
-    void Picture(const char* name, int width, int height) const
-    {
-        Engine->Images->Add(std::make_unique<TImage>(name, width, height, width, height));
     }
 
     TProfile& Profile() const { return *Engine->Profiles->Current(); }
@@ -172,18 +150,7 @@ protected:
         ASSERT_EQ(Hero().State, kPlayerStand);
     }
 
-    // One frame as far as the level goes: sprites move, the dead are freed, physics steps.
-    void Run(int ticks) const
-    {
-        for (int i = 0; i < ticks; ++i) {
-            Engine->BeginTick();
-            Engine->SpriteEngine->Move(1);
-            Engine->SpriteEngine->Dead();
-            if (!Engine->Paused)
-                Engine->World->Step(1);
-            Engine->Keyboard->Poll();
-        }
-    }
+    void Run(int ticks) { Bare.Tick(ticks); }
 
     template <typename T = TSprite> T* Find(const std::string& name) const
     {
@@ -210,6 +177,7 @@ protected:
     }
 
     TTempDir Folder;
+    TBareEngine Bare{Folder.Path()};
     std::unique_ptr<TVNCursor> Cursor;
 };
 

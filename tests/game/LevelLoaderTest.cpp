@@ -7,6 +7,7 @@
 #include "physics/HGEWorld.h"
 #include "platform/ImageStore.h"
 #include "platform/SpriteEngine.h"
+#include "tests/support/BareEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -16,21 +17,14 @@
 namespace
 {
 
-// Small map.ini texts built into a bare level scene: the scene graph with the hero and his
-// horse, the camera and a physics world.
+// Small map.ini texts built into a level scene on a bare engine, with the hero and his horse.
 class LevelLoaderTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        TEngineOptions options;
-        options.Headless = true;
-        Engine = std::make_unique<TVNEngine>(options);
-        Engine->Images = std::make_unique<TImageStore>(nullptr);
-        Engine->Images->Add(std::make_unique<TImage>("crate.level", 40, 40, 40, 40));
-        Engine->Images->Add(std::make_unique<TImage>("nil.level", 1, 1, 1, 1));
-        Engine->SpriteEngine = std::make_unique<TSpriteEngine>(nullptr, Engine->Images.get());
-        Engine->World = std::make_shared<THGEWorld>(THGEVector{0, 0.1f}, 4);
+        Bare.AddPicture("crate.level", 40, 40);
+        Bare.AddPicture("nil.level", 1, 1);
         Hero = new TVNCameraPlayer(Engine->SpriteEngine.get(), &Camera);
         Hero->Name = "GameplayPlayer";
         Horse = new TVNCameraSprite(Engine->SpriteEngine.get(), &Camera);
@@ -44,8 +38,6 @@ protected:
         Scene.ReloadPlayerAnimations = [this] { ++Reloads; };
     }
 
-    void TearDown() override { Engine.reset(); }
-
     TLevelPoints Build(const std::string& text) { return BuildLevel(ReadLevelText(text), Scene); }
 
     TBox* Box(const std::string& name) const
@@ -53,7 +45,8 @@ protected:
         return dynamic_cast<TBox*>(Engine->SpriteEngine->FindSprite(name));
     }
 
-    TVNCamera Camera;
+    TBareEngine Bare;
+    TVNCamera& Camera = Bare.Camera();
     THoverBox Hover;
     TBoxNameList Names;
     bool OnFoot = false;

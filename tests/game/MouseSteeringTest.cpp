@@ -1,3 +1,4 @@
+#include "flow/VNGameFlow.h"
 #include "tests/game/HudTestLevel.h"
 
 #include <algorithm>
@@ -123,6 +124,7 @@ TEST_F(MouseSteeringTest, TheHeroTurnsToTheClick)
 TEST_F(MouseSteeringTest, TheEnginesLeftPressSteersTheHero)
 {
     StartOnFoot();
+    Engine->Flow = std::make_unique<TVNGameFlow>(*Engine);
     Engine->Cursor = std::make_unique<TVNCursor>(*Engine);
     Engine->SceneChanging = false;
     PointAt(50, kHeroY);

@@ -1,4 +1,4 @@
-#include "engine/VNCommands.h"
+#include "flow/VNGameFlow.h"
 #include "game/VNStatistics.h"
 #include "tests/game/HudTestLevel.h"
 
@@ -180,9 +180,10 @@ TEST_P(StatisticsRewardTest, TheTotalsAreWhatTheRewardAddsToTheProfile)
     EXPECT_EQ(panel.ShownStones, 3 + reward.Stones);
 
     // The reward command itself, reading the hero, adds exactly that.
+    Engine->Flow = std::make_unique<TVNGameFlow>(*Engine);
     Engine->IssueCommand(cmdWinContinue);
     for (int tick = 0; tick < 400 && !Engine->CommandDone; ++tick)
-        Engine->CommandTick();
+        Engine->Flow->CommandTick();
     EXPECT_TRUE(Engine->CommandDone);
     EXPECT_EQ(Profile().Points, profilePoints);
     EXPECT_EQ(Profile().BonusAddons, 3 + reward.Stones);

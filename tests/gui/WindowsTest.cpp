@@ -2,9 +2,9 @@
 // each window holds, where its controls stand, the commands they issue, and the logic some
 // builders carry (the best scores, the profile list, the volume sliders, the play question).
 #include "data/VNProfiles.h"
-#include "engine/VNCommands.h"
 #include "engine/VNEngine.h"
 #include "engine/VNLanguage.h"
+#include "flow/VNCommands.h"
 #include "gui/VNBasicGUIButton.h"
 #include "gui/VNBasicGUICheckBox.h"
 #include "gui/VNBasicGUIEdit.h"

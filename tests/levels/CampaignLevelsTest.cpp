@@ -13,6 +13,7 @@
 #include "platform/Archive.h"
 #include "platform/ImageStore.h"
 #include "platform/SpriteEngine.h"
+#include "tests/support/BareEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -480,17 +481,10 @@ protected:
     void SetUp() override
     {
         CampaignStage::SetUp();
-        TEngineOptions options;
-        options.Headless = true;
-        Engine = std::make_unique<TVNEngine>(options);
-        Game = Engine.get();
-        Game->Images = std::make_unique<TImageStore>(nullptr);
         for (const auto& [name, info] : Pictures()) {
             Game->Images->Add(std::make_unique<TImage>(name, info.Width, info.Height, info.PatternWidth,
                                                        info.PatternHeight));
         }
-        Game->SpriteEngine = std::make_unique<TSpriteEngine>(nullptr, Game->Images.get());
-        Game->World = std::make_shared<THGEWorld>(THGEVector{0, 0.1f}, 4);
         Hero = new TVNCameraPlayer(Game->SpriteEngine.get(), &Camera);
         Hero->Name = "GameplayPlayer";
         Horse = new TVNCameraSprite(Game->SpriteEngine.get(), &Camera);
@@ -503,10 +497,9 @@ protected:
         Scene.Progress = Stage();
     }
 
-    void TearDown() override { Engine.reset(); }
-
-    TVNEngine* Game = nullptr;
-    TVNCamera Camera;
+    TBareEngine Bare;
+    TVNEngine* Game = Engine.get();
+    TVNCamera& Camera = Bare.Camera();
     THoverBox Hover;
     TBoxNameList Names;
     bool OnFoot = false;

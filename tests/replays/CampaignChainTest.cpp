@@ -4,9 +4,9 @@
 // map and on to the next stage. On the way: the tutorials, the catapult stages 2, 4 and 6 and the
 // first falling-items stage, 7.
 #include "data/VNProfiles.h"
-#include "engine/VNCommands.h"
 #include "engine/VNEngine.h"
 #include "engine/VNLevelTables.h"
+#include "flow/VNCommands.h"
 #include "platform/Canvas.h"
 #include "tests/flows/FlowScreens.h"
 #include "tests/replays/StageRun.h"

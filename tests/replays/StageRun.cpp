@@ -4,10 +4,10 @@
 #include "data/ContainerKey.h"
 #include "data/HKStreamCol.h"
 #include "data/VNProfiles.h"
-#include "engine/VNCommands.h"
 #include "engine/VNEngine.h"
 #include "engine/VNGameFrame.h"
 #include "engine/VNLevelTables.h"
+#include "flow/VNCommands.h"
 #include "game/VNMyPlayer.h"
 #include "platform/SpriteEngine.h"
 

@@ -2,7 +2,7 @@
 // one, moves it aside under a name of its own, keeps every byte of it, tells the player where
 // it went and starts as on a first run with a fresh file of its own.
 #include "data/HKStreamCol.h"
-#include "engine/VNCommands.h"
+#include "flow/VNCommands.h"
 #include "tests/robustness/GameRun.h"
 #include "tests/robustness/ProfileFile.h"
 #include "tests/support/TempDir.h"

@@ -1,5 +1,6 @@
 #include "tests/support/HeadlessGame.h"
 
+#include "flow/VNGameFlow.h"
 #include "platform/Application.h"
 #include "platform/Canvas.h"
 #include "platform/Device.h"
@@ -23,7 +24,7 @@ THeadlessGame::THeadlessGame(const TSetup& setup)
     options.DataDir = setup.DataDir;
     options.HomeDir = setup.HomeDir;
     try {
-        Engine = std::make_unique<TVNEngine>(options);
+        Engine = CreateGameEngine(options);
         Engine->StartUp();
         Engine->Canvas->SetRasterize(setup.Pixels);
         App = std::make_unique<TApplication>(*Engine->Device, *Engine->Timer);

@@ -1,4 +1,4 @@
-#include "engine/VNGameCenterCurtain.h"
+#include "flow/VNGameCenterCurtain.h"
 
 #include "engine/VNEngine.h"
 #include "engine/VNLanguage.h"

@@ -1,4 +1,4 @@
-#include "physics/VNBoxPhysics.h"
+#include "game/VNBoxPhysics.h"
 
 #include "engine/VNEngine.h"
 #include "physics/HGEWorld.h"
@@ -6,6 +6,7 @@
 #include "platform/ImageStore.h"
 #include "platform/SpriteEngine.h"
 #include "tests/physics/PhysicsTestUtil.h"
+#include "tests/support/BareEngine.h"
 #include "tests/support/HeadlessDevice.h"
 
 #include <gtest/gtest.h>
@@ -21,31 +22,14 @@ namespace
 
 using physics_test::PrintTo;
 
-// A bare engine with what physics sprites use: the scene graph over an image store, and the game's
-// world (gravity 0.1, four iterations). Each tick moves the sprites, frees the dead and steps the
-// world, in the frame's order.
+// Physics sprites on a bare engine: each tick moves the sprites, frees the dead and steps the
+// game's world (gravity 0.1, four iterations), in the frame's order.
 class VNBoxPhysicsTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        TEngineOptions options;
-        options.Headless = true;
-        Engine = std::make_unique<TVNEngine>(options);
-        Engine->Images = std::make_unique<TImageStore>(nullptr);
-        Engine->Images->Add(std::make_unique<TImage>("crate.level", 96, 48, 48, 24));
-        Engine->SpriteEngine = std::make_unique<TSpriteEngine>(nullptr, Engine->Images.get());
-        Engine->World = std::make_shared<THGEWorld>(THGEVector{0.0f, 0.1f}, 4);
-    }
+    void SetUp() override { Bare.AddStrip("crate.level", 48, 24, 2); }
 
-    void TearDown() override { Engine.reset(); }
-
-    void Tick()
-    {
-        Engine->SpriteEngine->Move(1);
-        Engine->SpriteEngine->Dead();
-        Engine->World->Step(1);
-    }
+    void Tick() { Bare.Tick(); }
 
     TVNBoxPhysics* NewBox(float x, float y, float angle = 0)
     {
@@ -64,6 +48,8 @@ protected:
         }
         return false;
     }
+
+    TBareEngine Bare;
 };
 
 TEST_F(VNBoxPhysicsTest, StartsAsAnUnboundQuadrangleCollider)

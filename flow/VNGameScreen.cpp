@@ -1,9 +1,9 @@
-#include "engine/VNGameScreen.h"
+#include "flow/VNGameScreen.h"
 
 #include "engine/VNEngine.h"
-#include "engine/VNFadeScreen.h"
-#include "engine/VNGameCenterCurtain.h"
-#include "engine/VNGameCurtain.h"
+#include "flow/VNFadeScreen.h"
+#include "flow/VNGameCenterCurtain.h"
+#include "flow/VNGameCurtain.h"
 #include "platform/Device.h"
 #include "platform/SpriteEngine.h"
 #include "sound/VNSoundEngine.h"

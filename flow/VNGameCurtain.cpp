@@ -1,4 +1,4 @@
-#include "engine/VNGameCurtain.h"
+#include "flow/VNGameCurtain.h"
 
 #include "platform/Device.h"
 

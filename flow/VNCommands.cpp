@@ -1,12 +1,12 @@
-#include "engine/VNCommands.h"
+#include "flow/VNCommands.h"
 
 #include "data/VNProfiles.h"
-#include "engine/VNCommandServices.h"
 #include "engine/VNEngine.h"
 #include "engine/VNGameFrame.h"
 #include "engine/VNLanguage.h"
 #include "engine/VNLevelTables.h"
 #include "engine/VNStageLinks.h"
+#include "flow/VNEngineCommandServices.h"
 #include "gui/VNGuiWindows.h"
 #include "platform/SpriteEngine.h"
 

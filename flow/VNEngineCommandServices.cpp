@@ -1,10 +1,10 @@
-#include "engine/VNCommandServices.h"
+#include "flow/VNEngineCommandServices.h"
 
 #include "engine/VNCursor.h"
 #include "engine/VNEngine.h"
 #include "engine/VNFullScreen.h"
-#include "engine/VNGameScreen.h"
 #include "engine/VNLanguage.h"
+#include "flow/VNGameScreen.h"
 #include "gui/VNBasicGUI.h"
 #include "gui/VNBasicGUICheckBox.h"
 #include "gui/VNBasicGUIEdit.h"

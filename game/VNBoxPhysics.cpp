@@ -1,4 +1,4 @@
-#include "physics/VNBoxPhysics.h"
+#include "game/VNBoxPhysics.h"
 
 #include "engine/VNEngine.h"
 #include "physics/HGEBuild.h"

@@ -1,4 +1,4 @@
-#include "engine/VNFadeScreen.h"
+#include "flow/VNFadeScreen.h"
 
 #include "engine/VNEngine.h"
 #include "particles/VNParticleSystem.h"

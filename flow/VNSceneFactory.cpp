@@ -1,4 +1,4 @@
-#include "engine/VNSceneFactory.h"
+#include "flow/VNSceneFactory.h"
 
 #include "bonus/VNGameBonus.h"
 #include "engine/VNLoading.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/VNSceneFactory.h"
+#include "engine/VNGameCommands.h"
+#include "flow/VNSceneFactory.h"
 
 #include <cstdint>
 #include <functional>
@@ -11,85 +12,6 @@
 class IVNCommandServices;
 class TVNEngine;
 struct TProfile;
-
-// The game commands: every move between scenes, windows and stages has a number.
-enum TGameCommand : uint8_t {
-    cmdMenuPlay = 1,
-    cmdMenuOptions = 2,
-    cmdOptionsCredits = 4,
-    cmdMenuExit = 5,
-    cmdHighScoresToCredits = 6,
-    cmdOptionsCreditsOK = 7,
-    cmdCreditsOK = 8,
-    cmdMenuProfiles = 9,
-    cmdExitYes = 10,
-    cmdExitNo = 11,
-    cmdOptionsDone = 12,
-    cmdNewProfileOK = 13,
-    cmdStartProfileOK = 14,
-    cmdMyProfilesOK = 15,
-    cmdMyProfilesDelete = 16,
-    cmdMyProfilesCreate = 17,
-    cmdWrongNameOK = 18,
-    cmdDeleteProfileYes = 19,
-    cmdDeleteProfileNo = 20,
-    cmdPlayContinue = 21,
-    cmdPlayNewGame = 22,
-    cmdNewGameYes = 23,
-    cmdNewGameNo = 24,
-    cmdTutorialOK = 25,
-    cmdTutorialBonusOK = 26,
-    cmdTutorialCheck = 27,
-    cmdTutorialBonusCheck = 28,
-    cmdOptionsFullscreen = 29,
-    cmdOptionsWidescreen = 31,
-    cmdOptionsCustomCursors = 33,
-    cmdRestartNo = 34,
-    cmdRestartYes = 35,
-    cmdProgressContinue = 36,
-    cmdProgressMainMenu = 37,
-    cmdProgressHighScores = 38,
-    cmdHighScoresToProgress = 39,
-    cmdStoryNext = 40,
-    cmdStory2Next = 41,
-    cmdGameplayMenu = 46,
-    cmdGameplayReady = 47,
-    cmdGameplayMenuBackToMenu = 48,
-    cmdGameplayMenuBackToGame = 49,
-    cmdBackToMainMenuYes = 50,
-    cmdBackToMainMenuNo = 51,
-    cmdLoseContinue = 52,
-    cmdGameOverBackToMenu = 53,
-    cmdMenuAfterGame = 54,
-    cmdWinContinue = 55,
-    cmdGameEndContinue = 56,
-    cmdHint1OK = 57,
-    cmdHint2OK = 58,
-    cmdHint3OK = 59,
-    cmdHint4OK = 60,
-    cmdHint5OK = 61,
-    cmdHint6OK = 62,
-    cmdHint8OK = 64,
-    cmdHighScoresToMenu = 65,
-    cmdMainMenu = 66,
-    cmdSplash = 68,
-    cmdLogo = 69,
-    cmdLoading = 70,
-    cmdAfterLoading = 71,
-    cmdMainMenuStart = 72,
-    cmdStory = 73,
-    cmdStory2 = 74,
-    cmdTrophyOK = 75,
-    cmdTutorial = 76,
-    cmdTutorialBonus = 77,
-    cmdProgressMap = 78,
-    cmdLevel = 79,
-    cmdBonusLevel = 80,
-    cmdLose = 81,
-    cmdGameOver = 82,
-    cmdWin = 83,
-    cmdGameEnd = 84,
-};
 
 // The step counter stops here; every step of the script lies below it.
 inline constexpr int kLastCommandStep = 200;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/InputEvent.h"
+
+class IVNCommandServices;
+
+// The game above the engine: its command scripts, windows, camera and screen transitions. The
+// engine makes its own services at start-up and then lets this make its part; every frame it
+// runs one step of the current game command here, and hands over the keys and the presses
+// that the scene graph left alone.
+class IVNGameFlow
+{
+public:
+    virtual ~IVNGameFlow() = default;
+
+    // Makes the camera, the GUI manager and the screen transitions, once the engine's own
+    // services exist and before the first command.
+    virtual void StartUp() = 0;
+    // One step of the current game command.
+    virtual void CommandTick() = 0;
+    // What the game commands act through.
+    virtual IVNCommandServices& Services() = 0;
+
+    // The window's key-down and key-press events, for the GUI's windows.
+    virtual void KeyDown(int virtualKey, TShiftState shift) = 0;
+    virtual void KeyPress(char32_t character) = 0;
+    // A left press that reached the scene: the hero may be steered by it.
+    virtual void Click() = 0;
+    // The display mode was switched from the keyboard: the options window follows it.
+    virtual void DisplayModeSwitched() = 0;
+};
