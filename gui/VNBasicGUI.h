@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class TSprite;
 class TSpriteEx;
@@ -84,9 +85,10 @@ public:
     // Step 1 of every builder: the window's invisible frame in the engine's sprite engine.
     TVNBasicGuiFrame& CreateFrame(const std::string& windowName);
     // Step 2: a control of class T named window + "_" + controlName, added to the frame. Its
-    // constructor has started its fade-in; the builder sets texts, pictures, X, Y, Z and
-    // actions next.
-    template <typename TControl> TControl& AddControl(TVNBasicGuiFrame& frame, std::string_view controlName);
+    // constructor, given `arguments` after the sprite parent and the manager, has started its
+    // fade-in; the builder sets texts, pictures, X, Y, Z and actions next.
+    template <typename TControl, typename... TArguments>
+    TControl& AddControl(TVNBasicGuiFrame& frame, std::string_view controlName, TArguments&&... arguments);
     // Step 3: the mouse pointer onto the window's default control (its X and Y rounded).
     void PlacePointerOn(const TSpriteEx& control);
 
@@ -128,11 +130,12 @@ private:
     std::map<std::string, TWindowBuilder, std::less<>> Builders;
 };
 
-template <typename TControl>
-TControl& TVNBasicGUI::AddControl(TVNBasicGuiFrame& frame, std::string_view controlName)
+template <typename TControl, typename... TArguments>
+TControl& TVNBasicGUI::AddControl(TVNBasicGuiFrame& frame, std::string_view controlName,
+                                  TArguments&&... arguments)
 {
     // The sprite engine owns the control from its construction on.
-    auto* control = new TControl(SpriteRoot(), *this);
+    auto* control = new TControl(SpriteRoot(), *this, std::forward<TArguments>(arguments)...);
     AdoptControl(frame, controlName, *control);
     return *control;
 }

@@ -10,7 +10,6 @@
 #include "gui/VNBasicGUIMemo.h"
 #include "gui/VNBasicGUIProfilePanel.h"
 #include "gui/VNBasicGUITrackBar.h"
-#include "gui/VNBasicGUITrackBarButton.h"
 #include "gui/VNBasicGUITrackButton.h"
 #include "gui/VNBasicGUIUpDownButton.h"
 #include "platform/Archive.h"
@@ -39,9 +38,10 @@ protected:
         }
     }
 
-    template <typename T> T& Add(TVNBasicGuiFrame& frame, const char* name, float x, float y, int z)
+    template <typename T, typename... TArguments>
+    T& Add(TVNBasicGuiFrame& frame, const char* name, float x, float y, int z, TArguments... arguments)
     {
-        T& control = Gui->AddControl<T>(frame, name);
+        T& control = Gui->AddControl<T>(frame, name, arguments...);
         control.X = x;
         control.Y = y;
         control.SetZ(z);
@@ -72,8 +72,8 @@ TEST_F(ControlGalleryTest, OptionsLikeDialog)
         Add<TVNButton>(frame, "Done", 400, 450, 101).Caption = "Done";
         for (const auto& [name, caption, y] :
              {std::tuple{"Music", "Music:", 195}, std::tuple{"Sound", "Sound:", 245}}) {
-            TVNTrackBarButton& thumb =
-                Add<TVNTrackBarButton>(frame, (std::string(name) + "_Button").c_str(), 400, y, 102);
+            TVNTrackButton& thumb = Add<TVNTrackButton>(frame, (std::string(name) + "_Button").c_str(), 400,
+                                                        y, 102, TTrackAxis::Horizontal);
             TVNTrackBar& bar = Add<TVNTrackBar>(frame, name, 400, static_cast<float>(y), 101);
             bar.Caption = caption;
             bar.ThumbName = thumb.Name;
@@ -115,7 +115,8 @@ TEST_F(ControlGalleryTest, ProfilesLikeDialog)
         down.FlipY = true;
         down.X = up.X;
         down.Y = 150 + 4 * (lineHeight + 1) - down.PatternHeight() / 2.0f - 2;
-        TVNTrackButton& thumb = Add<TVNTrackButton>(frame, "MyProfilesListBox_TrackBarButton", up.X, 0, 102);
+        TVNTrackButton& thumb = Add<TVNTrackButton>(frame, "MyProfilesListBox_TrackBarButton", up.X, 0, 102,
+                                                    TTrackAxis::Vertical);
         thumb.Y = 151 + thumb.PatternHeight() / 2.0f + 4 * (lineHeight + 1) + 2;
         TVNListBox& list = Add<TVNListBox>(frame, "MyProfilesListBox", 400, 150, 101);
         list.ListWidth = 210;

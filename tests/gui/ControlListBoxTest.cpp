@@ -38,7 +38,8 @@ protected:
             down.Y = kListY + kRows * (lineHeight + 1) - 9 - 2;
             down.FlipY = true;
             down.OnClick = [&gui](TVNBasicGuiControl&) { gui.OnProfileListDown(); };
-            TVNTrackButton& thumb = gui.AddControl<TVNTrackButton>(frame, "MyProfilesListBox_TrackBarButton");
+            TVNTrackButton& thumb = gui.AddControl<TVNTrackButton>(frame, "MyProfilesListBox_TrackBarButton",
+                                                                   TTrackAxis::Vertical);
             thumb.X = kTrackX;
             thumb.Y = kListY;
             thumb.OnClick = [&gui](TVNBasicGuiControl&) { gui.OnProfileListThumbClick(); };

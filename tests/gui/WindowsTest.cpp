@@ -16,7 +16,7 @@
 #include "gui/VNBasicGUIMemo.h"
 #include "gui/VNBasicGUIProfilePanel.h"
 #include "gui/VNBasicGUITrackBar.h"
-#include "gui/VNBasicGUITrackBarButton.h"
+#include "gui/VNBasicGUITrackButton.h"
 #include "gui/VNGuiWindows.h"
 #include "platform/Archive.h"
 #include "platform/FontStore.h"
@@ -418,7 +418,7 @@ TEST_P(VolumeSliderTest, DraggingTheThumbChangesTheVolumeWhileItMoves)
     Build(GetParam().Window);
     RunUntilOpen();
     const auto* music = Find<TVNTrackBar>(GetParam().Music);
-    const auto* thumb = Find<TVNTrackBarButton>(music->ThumbName);
+    const auto* thumb = Find<TVNTrackButton>(music->ThumbName);
     const int trackLeft = static_cast<int>(music->X - music->PatternWidth() / 2.0f);
     MoveTo(static_cast<int>(thumb->X), static_cast<int>(thumb->Y));
     Press();
@@ -433,7 +433,7 @@ TEST_P(VolumeSliderTest, DraggingTheThumbChangesTheVolumeWhileItMoves)
     Release();
 
     const auto* sound = Find<TVNTrackBar>(GetParam().Sound);
-    const auto* soundThumb = Find<TVNTrackBarButton>(sound->ThumbName);
+    const auto* soundThumb = Find<TVNTrackButton>(sound->ThumbName);
     MoveTo(static_cast<int>(soundThumb->X), static_cast<int>(soundThumb->Y));
     Press();
     MoveTo(trackLeft + sound->TrackLength + 100, static_cast<int>(soundThumb->Y));
