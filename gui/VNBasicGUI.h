@@ -63,7 +63,6 @@ public:
 
     // Adds (or replaces) the builder of a window.
     void RegisterWindow(const std::string& windowName, TWindowBuilder builder);
-    bool HasWindowBuilder(std::string_view windowName) const;
     // Runs the builder of `windowName`. A window that is present and open is not built a
     // second time; one still fading out after a close is removed at once and built afresh.
     // Returns the window's frame, or nullptr when no builder has that name.
