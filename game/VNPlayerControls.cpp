@@ -5,6 +5,9 @@
 #include "game/VNMyPlayer.h"
 #include "platform/Keyboard.h"
 
+#include <algorithm>
+#include <array>
+
 namespace
 {
 
@@ -20,6 +23,52 @@ constexpr float kClimbStepRiding = 45;
 constexpr int kIdleChance = 200;
 constexpr int kLookUpEndChance = 50;
 
+} // namespace
+
+// What belongs to one of the two ways the hero moves along the ground or a ledge: the keys,
+// the mouse intents and the states. The rules for walking, crouch-walking and hang-walking
+// are the same both ways but for these.
+struct TPlayerSide {
+    bool Right;
+    TPlayerKey Key;
+    std::array<uint8_t, 3> WalkIntents;
+    int32_t WalkState;
+    uint8_t CrouchWalkIntent;
+    int32_t CrouchWalkState;
+    // Releasing Left freezes a crouch-walk only while the Down arrow is held (S does not count);
+    // releasing Right, while either is.
+    bool FreezesOnDownArrowOnly;
+    uint8_t HangWalkIntent;
+    int32_t HangWalkState;
+};
+
+namespace
+{
+
+constexpr TPlayerSide kRightSide{
+    .Right = true,
+    .Key = TPlayerKey::Right,
+    .WalkIntents = {3, 16, 19},
+    .WalkState = kPlayerWalkRight,
+    .CrouchWalkIntent = 9,
+    .CrouchWalkState = kPlayerCrouchWalkRight,
+    .FreezesOnDownArrowOnly = false,
+    .HangWalkIntent = 22,
+    .HangWalkState = kPlayerHangWalkRight,
+};
+
+constexpr TPlayerSide kLeftSide{
+    .Right = false,
+    .Key = TPlayerKey::Left,
+    .WalkIntents = {2, 15, 18},
+    .WalkState = kPlayerWalkLeft,
+    .CrouchWalkIntent = 8,
+    .CrouchWalkState = kPlayerCrouchWalkLeft,
+    .FreezesOnDownArrowOnly = true,
+    .HangWalkIntent = 21,
+    .HangWalkState = kPlayerHangWalkLeft,
+};
+
 bool IsOneOf(int32_t value, std::initializer_list<int32_t> values)
 {
     for (int32_t candidate : values) {
@@ -33,17 +82,17 @@ bool IsOneOf(int32_t value, std::initializer_list<int32_t> values)
 
 void TVNPlayerControls::Run()
 {
-    WalkRight();
-    StopRight();
-    WalkLeft();
-    StopLeft();
+    Walk(kRightSide);
+    StopWalking(kRightSide);
+    Walk(kLeftSide);
+    StopWalking(kLeftSide);
     StandStill();
-    CrouchWalkRight();
-    FreezeCrouchWalk(TPlayerKey::Right, kPlayerCrouchWalkRight, false);
-    RiseFromFreeze(TPlayerKey::Right);
-    CrouchWalkLeft();
-    FreezeCrouchWalk(TPlayerKey::Left, kPlayerCrouchWalkLeft, true);
-    RiseFromFreeze(TPlayerKey::Left);
+    CrouchWalk(kRightSide);
+    FreezeCrouchWalk(kRightSide);
+    RiseFromFreeze(kRightSide);
+    CrouchWalk(kLeftSide);
+    FreezeCrouchWalk(kLeftSide);
+    RiseFromFreeze(kLeftSide);
     EndCrouchWalk();
     Crouch();
     Uncrouch();
@@ -78,9 +127,9 @@ bool TVNPlayerControls::Grounded() const
     return Hero.VerticalMode == kVerticalGround;
 }
 
-void TVNPlayerControls::Step(bool right, float distance)
+void TVNPlayerControls::Step(const TPlayerSide& side, float distance)
 {
-    if (right) {
+    if (side.Right) {
         Hero.FaceRight();
         Hero.LevelX += distance;
     } else {
@@ -89,51 +138,24 @@ void TVNPlayerControls::Step(bool right, float distance)
     }
 }
 
-void TVNPlayerControls::WalkRight()
+void TVNPlayerControls::Walk(const TPlayerSide& side)
 {
-    const bool wants = Keys.Held(TPlayerKey::Right) || ActionIs({3, 16, 19});
+    const bool wants = Keys.Held(side.Key) ||
+                       std::ranges::find(side.WalkIntents, Hero.MouseAction) != side.WalkIntents.end();
     if (!wants || Keys.Held(TPlayerKey::Down) || Hero.VerticalMode == kVerticalHanging ||
         Hero.VerticalMode == kVerticalClimbing || IsGroundAttackState(Hero.State))
         return;
-    Step(true, Hero.SlowedDown() ? kSlowWalk : Hero.WalkSpeed);
+    Step(side, Hero.SlowedDown() ? kSlowWalk : Hero.WalkSpeed);
     if (!Grounded())
         return;
-    if (Hero.State != kPlayerWalkRight)
-        Hero.Enter(kPlayerWalkRight, kAnimWalk, TPlayerPlay::Loop);
+    if (Hero.State != side.WalkState)
+        Hero.Enter(side.WalkState, kAnimWalk, TPlayerPlay::Loop);
     Hero.KeepWalkSound();
 }
 
-void TVNPlayerControls::StopRight()
+void TVNPlayerControls::StopWalking(const TPlayerSide& side)
 {
-    if (!(Keys.Released(TPlayerKey::Right) || ActionIs({1, 17})) || Hero.State != kPlayerWalkRight)
-        return;
-    Hero.StopWalkSound();
-    if (!Grounded())
-        return;
-    Hero.Enter(kPlayerWalkToStand, kAnimWalkToStand, TPlayerPlay::Once);
-    if (Hero.MouseAction == 1)
-        Hero.MouseAction = 0;
-    else if (Hero.MouseAction == 17)
-        Hero.MouseAction = 12;
-}
-
-void TVNPlayerControls::WalkLeft()
-{
-    const bool wants = Keys.Held(TPlayerKey::Left) || ActionIs({2, 15, 18});
-    if (!wants || Keys.Held(TPlayerKey::Down) || Hero.VerticalMode == kVerticalHanging ||
-        Hero.VerticalMode == kVerticalClimbing || IsGroundAttackState(Hero.State))
-        return;
-    Step(false, Hero.SlowedDown() ? kSlowWalk : Hero.WalkSpeed);
-    if (!Grounded())
-        return;
-    if (Hero.State != kPlayerWalkLeft)
-        Hero.Enter(kPlayerWalkLeft, kAnimWalk, TPlayerPlay::Loop);
-    Hero.KeepWalkSound();
-}
-
-void TVNPlayerControls::StopLeft()
-{
-    if (!(Keys.Released(TPlayerKey::Left) || ActionIs({1, 17})) || Hero.State != kPlayerWalkLeft)
+    if (!(Keys.Released(side.Key) || ActionIs({1, 17})) || Hero.State != side.WalkState)
         return;
     Hero.StopWalkSound();
     if (!Grounded())
@@ -151,51 +173,35 @@ void TVNPlayerControls::StandStill()
         Hero.Enter(kPlayerStand, kAnimStand, TPlayerPlay::Loop);
 }
 
-void TVNPlayerControls::CrouchWalkRight()
+void TVNPlayerControls::CrouchWalk(const TPlayerSide& side)
 {
     // The arrows and the letters pair up: Down arrow with Up arrow, S with W.
     const bool downHeld =
         (Keys.KeyHeld(kKeyDown) && !Keys.KeyHeld(kKeyUp)) || (Keys.KeyHeld(kKeyS) && !Keys.KeyHeld(kKeyW));
-    const bool wants = (Keys.Held(TPlayerKey::Right) && downHeld) || Hero.MouseAction == 9;
+    const bool wants = (Keys.Held(side.Key) && downHeld) || Hero.MouseAction == side.CrouchWalkIntent;
     if (!wants || Hero.VerticalMode == kVerticalClimbing || IsAttackState(Hero.State))
         return;
-    Step(true, Hero.CrouchSpeed);
+    Step(side, Hero.CrouchSpeed);
     if (!Grounded())
         return;
     if (!IsOneOf(Hero.State, {kPlayerCrouchWalkLeft, kPlayerCrouchWalkRight, kPlayerCrouch}))
         Hero.PlaySound("player_crouch.wav");
-    if (Hero.State != kPlayerCrouchWalkRight)
-        Hero.Enter(kPlayerCrouchWalkRight, kAnimCrouchwalk, TPlayerPlay::Loop);
+    if (Hero.State != side.CrouchWalkState)
+        Hero.Enter(side.CrouchWalkState, kAnimCrouchwalk, TPlayerPlay::Loop);
 }
 
-void TVNPlayerControls::CrouchWalkLeft()
+void TVNPlayerControls::FreezeCrouchWalk(const TPlayerSide& side)
 {
-    const bool downHeld =
-        (Keys.KeyHeld(kKeyDown) && !Keys.KeyHeld(kKeyUp)) || (Keys.KeyHeld(kKeyS) && !Keys.KeyHeld(kKeyW));
-    const bool wants = (Keys.Held(TPlayerKey::Left) && downHeld) || Hero.MouseAction == 8;
-    if (!wants || Hero.VerticalMode == kVerticalClimbing || IsAttackState(Hero.State))
-        return;
-    Step(false, Hero.CrouchSpeed);
-    if (!Grounded())
-        return;
-    if (!IsOneOf(Hero.State, {kPlayerCrouchWalkLeft, kPlayerCrouchWalkRight, kPlayerCrouch}))
-        Hero.PlaySound("player_crouch.wav");
-    if (Hero.State != kPlayerCrouchWalkLeft)
-        Hero.Enter(kPlayerCrouchWalkLeft, kAnimCrouchwalk, TPlayerPlay::Loop);
-}
-
-void TVNPlayerControls::FreezeCrouchWalk(TPlayerKey side, int32_t walkState, bool arrowOnly)
-{
-    const bool downHeld = arrowOnly ? Keys.KeyHeld(kKeyDown) : Keys.Held(TPlayerKey::Down);
-    if (Keys.Released(side) && downHeld && Hero.State == walkState && Grounded()) {
+    const bool downHeld = side.FreezesOnDownArrowOnly ? Keys.KeyHeld(kKeyDown) : Keys.Held(TPlayerKey::Down);
+    if (Keys.Released(side.Key) && downHeld && Hero.State == side.CrouchWalkState && Grounded()) {
         Hero.State = kPlayerCrouched;
         Hero.DoAnimate = false;
     }
 }
 
-void TVNPlayerControls::RiseFromFreeze(TPlayerKey side)
+void TVNPlayerControls::RiseFromFreeze(const TPlayerSide& side)
 {
-    if (!Keys.Held(side) && !Keys.Held(TPlayerKey::Down) && Hero.State == kPlayerCrouched && Grounded())
+    if (!Keys.Held(side.Key) && !Keys.Held(TPlayerKey::Down) && Hero.State == kPlayerCrouched && Grounded())
         Hero.Enter(kPlayerStandUp, kAnimCrouch, TPlayerPlay::Backward);
 }
 
@@ -304,16 +310,8 @@ void TVNPlayerControls::HangControls()
     const bool hanging = Hero.VerticalMode == kVerticalHanging && !IsAttackState(Hero.State);
     if (!hanging && !ActionIs({22, 21}))
         return;
-    if (Keys.Held(TPlayerKey::Right) || Hero.MouseAction == 22) {
-        Step(true, Hero.HangSpeed);
-        if (Hero.State != kPlayerHangWalkRight)
-            Hero.Enter(kPlayerHangWalkRight, kAnimHangwalk, TPlayerPlay::Loop);
-    }
-    if (Keys.Held(TPlayerKey::Left) || Hero.MouseAction == 21) {
-        Step(false, Hero.HangSpeed);
-        if (Hero.State != kPlayerHangWalkLeft)
-            Hero.Enter(kPlayerHangWalkLeft, kAnimHangwalk, TPlayerPlay::Loop);
-    }
+    HangWalk(kRightSide);
+    HangWalk(kLeftSide);
     if (IsOneOf(Hero.State, {kPlayerHangWalkLeft, kPlayerHangWalkRight}) &&
         (Keys.Released(TPlayerKey::Left) || Keys.Released(TPlayerKey::Right) || Hero.MouseAction == 23))
         Hero.Enter(kPlayerHang, kAnimHang, TPlayerPlay::Loop);
@@ -321,6 +319,15 @@ void TVNPlayerControls::HangControls()
         Hero.SetVerticalMode(kVerticalFalling);
         Hero.Enter(kPlayerFall, kAnimFall, TPlayerPlay::Once);
     }
+}
+
+void TVNPlayerControls::HangWalk(const TPlayerSide& side)
+{
+    if (!Keys.Held(side.Key) && Hero.MouseAction != side.HangWalkIntent)
+        return;
+    Step(side, Hero.HangSpeed);
+    if (Hero.State != side.HangWalkState)
+        Hero.Enter(side.HangWalkState, kAnimHangwalk, TPlayerPlay::Loop);
 }
 
 void TVNPlayerControls::Idle()

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 class TVNMyPlayer;
+struct TPlayerSide;
 
 // The hero's rules for one tick of keyboard and mouse intents: walking, crouching, looking up,
 // jumping, landing, climbing, hanging, idling, the lance attacks and the horse. The rules run
@@ -18,16 +19,14 @@ public:
     void Run();
 
 private:
-    void WalkRight();
-    void StopRight();
-    void WalkLeft();
-    void StopLeft();
+    void Walk(const TPlayerSide& side);
+    void StopWalking(const TPlayerSide& side);
     void StandStill();
-    void CrouchWalkRight();
-    void CrouchWalkLeft();
-    // Releasing `side` while Down stays held freezes the crouch-walk; releasing both stands up.
-    void FreezeCrouchWalk(TPlayerKey side, int32_t walkState, bool arrowOnly);
-    void RiseFromFreeze(TPlayerKey side);
+    void CrouchWalk(const TPlayerSide& side);
+    // Releasing the side's key while Down stays held freezes the crouch-walk; releasing both
+    // stands up.
+    void FreezeCrouchWalk(const TPlayerSide& side);
+    void RiseFromFreeze(const TPlayerSide& side);
     void EndCrouchWalk();
     void Crouch();
     void Uncrouch();
@@ -36,6 +35,7 @@ private:
     void AirAndClimb();
     void HangFromLedge();
     void HangControls();
+    void HangWalk(const TPlayerSide& side);
     void Idle();
     void Attack();
     void EndAttack();
@@ -45,8 +45,8 @@ private:
     bool ActionIs(std::initializer_list<uint8_t> actions) const;
     bool Stopped() const;
     bool Grounded() const;
-    // Walking or crouch-walking one step in a direction.
-    void Step(bool right, float distance);
+    // Walking, crouch-walking or hang-walking one step toward a side.
+    void Step(const TPlayerSide& side, float distance);
 
     TVNMyPlayer& Hero;
     const TPlayerKeys& Keys;

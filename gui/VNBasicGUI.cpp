@@ -37,11 +37,6 @@ void TVNBasicGUI::RegisterWindow(const std::string& windowName, TWindowBuilder b
     Builders[windowName] = std::move(builder);
 }
 
-bool TVNBasicGUI::HasWindowBuilder(std::string_view windowName) const
-{
-    return Builders.find(windowName) != Builders.end();
-}
-
 TVNBasicGuiFrame* TVNBasicGUI::BuildWindow(std::string_view windowName, int argument)
 {
     const auto builder = Builders.find(windowName);

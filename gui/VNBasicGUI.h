@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class TSprite;
 class TSpriteEx;
@@ -62,7 +63,6 @@ public:
 
     // Adds (or replaces) the builder of a window.
     void RegisterWindow(const std::string& windowName, TWindowBuilder builder);
-    bool HasWindowBuilder(std::string_view windowName) const;
     // Runs the builder of `windowName`. A window that is present and open is not built a
     // second time; one still fading out after a close is removed at once and built afresh.
     // Returns the window's frame, or nullptr when no builder has that name.
@@ -84,9 +84,10 @@ public:
     // Step 1 of every builder: the window's invisible frame in the engine's sprite engine.
     TVNBasicGuiFrame& CreateFrame(const std::string& windowName);
     // Step 2: a control of class T named window + "_" + controlName, added to the frame. Its
-    // constructor has started its fade-in; the builder sets texts, pictures, X, Y, Z and
-    // actions next.
-    template <typename TControl> TControl& AddControl(TVNBasicGuiFrame& frame, std::string_view controlName);
+    // constructor, given `arguments` after the sprite parent and the manager, has started its
+    // fade-in; the builder sets texts, pictures, X, Y, Z and actions next.
+    template <typename TControl, typename... TArguments>
+    TControl& AddControl(TVNBasicGuiFrame& frame, std::string_view controlName, TArguments&&... arguments);
     // Step 3: the mouse pointer onto the window's default control (its X and Y rounded).
     void PlacePointerOn(const TSpriteEx& control);
 
@@ -128,11 +129,12 @@ private:
     std::map<std::string, TWindowBuilder, std::less<>> Builders;
 };
 
-template <typename TControl>
-TControl& TVNBasicGUI::AddControl(TVNBasicGuiFrame& frame, std::string_view controlName)
+template <typename TControl, typename... TArguments>
+TControl& TVNBasicGUI::AddControl(TVNBasicGuiFrame& frame, std::string_view controlName,
+                                  TArguments&&... arguments)
 {
     // The sprite engine owns the control from its construction on.
-    auto* control = new TControl(SpriteRoot(), *this);
+    auto* control = new TControl(SpriteRoot(), *this, std::forward<TArguments>(arguments)...);
     AdoptControl(frame, controlName, *control);
     return *control;
 }

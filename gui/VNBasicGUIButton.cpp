@@ -4,6 +4,14 @@
 #include "gui/VNBasicGUI.h"
 #include "platform/FontStore.h"
 
+namespace
+{
+
+// A press pushes a button 2 pixels right and 4 down.
+constexpr TVNPressNudge kPressNudge{2, 4};
+
+} // namespace
+
 TVNButton::TVNButton(TSprite* parent, TVNBasicGUI& gui)
     : TVNBasicGuiControl(parent, gui), Font(Game().BigFont), CurrentColors(gui.TextColors)
 {
@@ -59,20 +67,13 @@ void TVNButton::OnMouseEnter()
     } else {
         ShowImage(DisabledImage);
     }
-    X -= 1;
-    Y -= 1;
+    MoveBy(kPressNudge.Enter());
 }
 
 void TVNButton::OnMouseLeave()
 {
     ShowImage(Usable() ? NormalImage : DisabledImage);
-    X += 1;
-    Y += 1;
-    if (Pressed) {
-        Pressed = false;
-        Y -= 4;
-        X -= 2;
-    }
+    MoveBy(kPressNudge.Leave(Pressed));
     CurrentColors = Gui.TextColors;
     SetCursorShape(kCursorDefault);
 }
@@ -80,20 +81,14 @@ void TVNButton::OnMouseLeave()
 void TVNButton::OnMouseDown(int, int)
 {
     ShowImage(PressedImage);
-    Pressed = true;
-    Y += 4;
-    X += 2;
+    MoveBy(kPressNudge.Press(Pressed));
 }
 
 void TVNButton::OnMouseUp(int, int)
 {
     ShowImage(HoverImage);
-    if (Pressed) {
-        if (Enabled) {
-            Game().IssueCommand(Command);
-        }
-        Pressed = false;
-        Y -= 4;
-        X -= 2;
+    if (Pressed && Enabled) {
+        Game().IssueCommand(Command);
     }
+    MoveBy(kPressNudge.Release(Pressed));
 }

@@ -6,6 +6,14 @@
 
 #include <cmath>
 
+namespace
+{
+
+// A press pushes the caption 2 pixels right and 4 down, as it does a button.
+constexpr TVNPressNudge kPressNudge{2, 4};
+
+} // namespace
+
 TVNCheckBox::TVNCheckBox(TSprite* parent, TVNBasicGUI& gui)
     : TVNBasicGuiControl(parent, gui), CurrentColors(gui.LabelColors)
 {
@@ -59,42 +67,44 @@ TRect TVNCheckBox::MouseArea() const
         static_cast<int>(std::lround(X + halfWidth + 2)), static_cast<int>(std::lround(Y + halfHeight + 2))};
 }
 
+// The caption is placed, not moved, on enter and leave: after a hover it rests a pixel right of
+// and below where it started, and a press carried off leaves it lifted. That is how the game
+// has always drawn its check boxes.
 void TVNCheckBox::OnMouseEnter()
 {
     CurrentColors = Gui.TextColors;
-    CaptionOffsetX = -1;
-    CaptionOffsetY = -1;
+    PlaceCaption(kPressNudge.Enter());
 }
 
 void TVNCheckBox::OnMouseLeave()
 {
     CurrentColors = Gui.LabelColors;
-    CaptionOffsetX = 1;
-    CaptionOffsetY = 1;
-    if (Pressed) {
-        Pressed = false;
-        CaptionOffsetX = -1;
-        CaptionOffsetY = -3;
-    }
+    PlaceCaption(kPressNudge.Leave(Pressed));
     SetCursorShape(kCursorDefault);
 }
 
 void TVNCheckBox::OnMouseDown(int, int)
 {
-    CaptionOffsetX += 2;
-    CaptionOffsetY += 4;
-    Pressed = true;
+    MoveCaption(kPressNudge.Press(Pressed));
 }
 
 void TVNCheckBox::OnMouseUp(int, int)
 {
-    if (Pressed) {
-        if (Enabled) {
-            SetChecked(!Checked);
-            Game().IssueCommand(Command);
-        }
-        Pressed = false;
-        CaptionOffsetX -= 2;
-        CaptionOffsetY -= 4;
+    if (Pressed && Enabled) {
+        SetChecked(!Checked);
+        Game().IssueCommand(Command);
     }
+    MoveCaption(kPressNudge.Release(Pressed));
+}
+
+void TVNCheckBox::PlaceCaption(TNudge offset)
+{
+    CaptionOffsetX = static_cast<float>(offset.X);
+    CaptionOffsetY = static_cast<float>(offset.Y);
+}
+
+void TVNCheckBox::MoveCaption(TNudge nudge)
+{
+    CaptionOffsetX += static_cast<float>(nudge.X);
+    CaptionOffsetY += static_cast<float>(nudge.Y);
 }

@@ -43,4 +43,6 @@ protected:
 
 private:
     void UpdateImage();
+    void PlaceCaption(TNudge offset);
+    void MoveCaption(TNudge nudge);
 };

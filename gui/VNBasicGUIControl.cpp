@@ -99,3 +99,9 @@ void TVNBasicGuiControl::ShowImage(const std::string& imageName)
         SetImageName(imageName);
     }
 }
+
+void TVNBasicGuiControl::MoveBy(TNudge nudge)
+{
+    X += static_cast<float>(nudge.X);
+    Y += static_cast<float>(nudge.Y);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/VNBasicGUIPressNudge.h"
 #include "platform/FaderSprite.h"
 #include "platform/FontStore.h"
 
@@ -58,6 +59,8 @@ protected:
     static TVNEngine& Game();
     // Switches the picture, ignoring an empty name.
     void ShowImage(const std::string& imageName);
+    // Moves the whole control, as hover and press do to buttons.
+    void MoveBy(TNudge nudge);
 
     TVNBasicGUI& Gui;
 

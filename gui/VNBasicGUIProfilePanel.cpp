@@ -6,6 +6,14 @@
 
 #include <cmath>
 
+namespace
+{
+
+// A press pushes the link 2 pixels right and 4 down, as it does a button.
+constexpr TVNPressNudge kPressNudge{2, 4};
+
+} // namespace
+
 TVNProfilePanel::TVNProfilePanel(TSprite* parent, TVNBasicGUI& gui)
     : TVNBasicGuiControl(parent, gui), LinkColors(gui.LabelColors)
 {
@@ -52,42 +60,42 @@ TRect TVNProfilePanel::MouseArea() const
             static_cast<int>(std::lround(top + 2 + linkHeight))};
 }
 
+// The link is placed, not moved, on enter and leave, as a check box's caption is.
 void TVNProfilePanel::OnMouseEnter()
 {
     LinkColors = Gui.TextColors;
-    LinkOffsetX = -1;
-    LinkOffsetY = -1;
+    PlaceLink(kPressNudge.Enter());
 }
 
 void TVNProfilePanel::OnMouseLeave()
 {
     LinkColors = Gui.LabelColors;
-    LinkOffsetX = 1;
-    LinkOffsetY = 1;
-    if (Pressed) {
-        Pressed = false;
-        LinkOffsetX = -1;
-        LinkOffsetY = -3;
-    }
+    PlaceLink(kPressNudge.Leave(Pressed));
     SetCursorShape(kCursorDefault);
 }
 
 void TVNProfilePanel::OnMouseDown(int, int)
 {
-    LinkOffsetX += 2;
-    LinkOffsetY += 4;
-    Pressed = true;
+    MoveLink(kPressNudge.Press(Pressed));
 }
 
 void TVNProfilePanel::OnMouseUp(int, int)
 {
     ShowImage(EnabledImage);
-    if (Pressed) {
-        Pressed = false;
-        LinkOffsetX -= 2;
-        LinkOffsetY -= 4;
-        if (Enabled) {
-            Game().IssueCommand(Command);
-        }
+    if (Pressed && Enabled) {
+        Game().IssueCommand(Command);
     }
+    MoveLink(kPressNudge.Release(Pressed));
+}
+
+void TVNProfilePanel::PlaceLink(TNudge offset)
+{
+    LinkOffsetX = offset.X;
+    LinkOffsetY = offset.Y;
+}
+
+void TVNProfilePanel::MoveLink(TNudge nudge)
+{
+    LinkOffsetX += nudge.X;
+    LinkOffsetY += nudge.Y;
 }

@@ -39,4 +39,6 @@ protected:
 private:
     // Top of the link line without its offsets.
     float LinkTop() const;
+    void PlaceLink(TNudge offset);
+    void MoveLink(TNudge nudge);
 };

@@ -2,7 +2,7 @@
 
 #include "engine/VNEngine.h"
 #include "gui/VNBasicGUI.h"
-#include "gui/VNBasicGUITrackBarButton.h"
+#include "gui/VNBasicGUITrackButton.h"
 #include "platform/FontStore.h"
 #include "platform/SpriteEngine.h"
 
@@ -14,9 +14,9 @@ TVNTrackBar::TVNTrackBar(TSprite* parent, TVNBasicGUI& gui) : TVNBasicGuiControl
     SetImageName("GUI_trackbar.engine");
 }
 
-TVNTrackBarButton* TVNTrackBar::Thumb() const
+TVNTrackButton* TVNTrackBar::Thumb() const
 {
-    return dynamic_cast<TVNTrackBarButton*>(Engine->FindSprite(ThumbName));
+    return dynamic_cast<TVNTrackButton*>(Engine->FindSprite(ThumbName));
 }
 
 float TVNTrackBar::TrackStart() const
@@ -27,7 +27,7 @@ float TVNTrackBar::TrackStart() const
 void TVNTrackBar::DoMove(float moveCount)
 {
     TVNBasicGuiControl::DoMove(moveCount);
-    TVNTrackBarButton* thumb = Thumb();
+    TVNTrackButton* thumb = Thumb();
     if (thumb == nullptr) {
         return;
     }
@@ -40,7 +40,7 @@ void TVNTrackBar::DoMove(float moveCount)
 void TVNTrackBar::DoDraw()
 {
     TVNBasicGuiControl::DoDraw();
-    TVNTrackBarButton* thumb = Thumb();
+    TVNTrackButton* thumb = Thumb();
     const float thumbHeight = thumb != nullptr ? static_cast<float>(thumb->PatternHeight()) : 0;
     if (thumb != nullptr) {
         thumb->Alpha = Alpha;
@@ -60,7 +60,7 @@ void TVNTrackBar::SetEnabled(bool enabled)
 
 void TVNTrackBar::SetValue(int value)
 {
-    TVNTrackBarButton* thumb = Thumb();
+    TVNTrackButton* thumb = Thumb();
     if (thumb == nullptr) {
         return;
     }
@@ -73,7 +73,7 @@ void TVNTrackBar::SetValue(int value)
 
 int TVNTrackBar::ReadValue()
 {
-    const TVNTrackBarButton* thumb = Thumb();
+    const TVNTrackButton* thumb = Thumb();
     if (thumb == nullptr) {
         return Value;
     }

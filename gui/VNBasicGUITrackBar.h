@@ -4,7 +4,7 @@
 
 #include <string>
 
-class TVNTrackBarButton;
+class TVNTrackButton;
 
 // A slider: a bar with a caption above its left end and a thumb (a sprite of its own, named
 // by ThumbName) that travels TrackLength pixels along it. Value runs from 0 to MaxValue.
@@ -37,7 +37,7 @@ protected:
     bool Clickable() const override { return false; }
 
 private:
-    TVNTrackBarButton* Thumb() const;
+    TVNTrackButton* Thumb() const;
     // X of the track's left end: the thumb's place for value 0.
     float TrackStart() const;
 };

@@ -2,17 +2,33 @@
 
 #include "engine/VNEngine.h"
 
-TVNTrackButton::TVNTrackButton(TSprite* parent, TVNBasicGUI& gui) : TVNBasicGuiControl(parent, gui)
+namespace
 {
-    SetImageName("GUI_listboxtrackbutton.engine");
+
+std::string Picture(TTrackAxis axis)
+{
+    return axis == TTrackAxis::Vertical ? "GUI_listboxtrackbutton.engine" : "GUI_trackbarbutton.engine";
+}
+
+} // namespace
+
+TVNTrackButton::TVNTrackButton(TSprite* parent, TVNBasicGUI& gui, TTrackAxis axis)
+    : TVNBasicGuiControl(parent, gui), Axis(axis), NormalImage(Picture(axis)), DisabledImage(Picture(axis)),
+      PressedImage(Picture(axis)), HoverImage(Picture(axis))
+{
+    SetImageName(Picture(axis));
 }
 
 void TVNTrackButton::DoDraw()
 {
     TVNBasicGuiControl::DoDraw();
-    if (Dragging) {
-        Y = static_cast<float>(MouseY);
-        if (OnDrag && Enabled) {
+    // A thumb disabled in mid-drag (its window disabled by a key while the button is held) stays
+    // where it is and reports nothing: a disabled control takes no mouse, and a thumb that moved
+    // without telling its list or bar would show a place that is not the list's or the volume's.
+    // The drag is reported before a release ends it, so the last place is reported too.
+    if (Dragging && Enabled) {
+        Travel() = static_cast<float>(Axis == TTrackAxis::Vertical ? MouseY : MouseX);
+        if (OnDrag) {
             OnDrag(*this);
         }
     }
@@ -42,13 +58,13 @@ void TVNTrackButton::Release()
 void TVNTrackButton::OnMouseEnter()
 {
     ShowImage(Enabled ? HoverImage : DisabledImage);
-    X -= 1;
+    Across() -= 1;
 }
 
 void TVNTrackButton::OnMouseLeave()
 {
     ShowImage(Enabled ? NormalImage : DisabledImage);
-    X += 1;
+    Across() += 1;
     Pressed = false;
     SetCursorShape(kCursorDefault);
 }

@@ -1,5 +1,13 @@
 #include "gui/VNBasicGUIUpDownButton.h"
 
+namespace
+{
+
+// A press pushes an arrow a pixel right and a pixel down.
+constexpr TVNPressNudge kPressNudge{1, 1};
+
+} // namespace
+
 TVNUpDownButton::TVNUpDownButton(TSprite* parent, TVNBasicGUI& gui) : TVNBasicGuiControl(parent, gui)
 {
     SetImageName("GUI_listboxbutton.engine");
@@ -25,40 +33,27 @@ void TVNUpDownButton::Release()
 void TVNUpDownButton::OnMouseEnter()
 {
     ShowImage(Enabled ? HoverImage : DisabledImage);
-    X -= 1;
-    Y -= 1;
+    MoveBy(kPressNudge.Enter());
 }
 
 void TVNUpDownButton::OnMouseLeave()
 {
     ShowImage(Enabled ? NormalImage : DisabledImage);
-    X += 1;
-    Y += 1;
-    if (Pressed) {
-        Pressed = false;
-        Y -= 1;
-        X -= 1;
-    }
+    MoveBy(kPressNudge.Leave(Pressed));
     SetCursorShape(kCursorDefault);
 }
 
 void TVNUpDownButton::OnMouseDown(int, int)
 {
     ShowImage(NormalImage);
-    Pressed = true;
-    Y += 1;
-    X += 1;
+    MoveBy(kPressNudge.Press(Pressed));
 }
 
 void TVNUpDownButton::OnMouseUp(int, int)
 {
     ShowImage(HoverImage);
-    if (Pressed) {
-        if (OnClick && Enabled) {
-            OnClick(*this);
-        }
-        Pressed = false;
-        Y -= 1;
-        X -= 1;
+    if (Pressed && OnClick && Enabled) {
+        OnClick(*this);
     }
+    MoveBy(kPressNudge.Release(Pressed));
 }

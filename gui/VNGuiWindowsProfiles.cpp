@@ -92,7 +92,8 @@ void AddProfileList(TVNBasicGUI& gui, TVNBasicGuiFrame& frame)
     down.SetZ(kListPartsZ);
     down.OnClick = [&gui](TVNBasicGuiControl&) { gui.OnProfileListDown(); };
 
-    TVNTrackButton& thumb = gui.AddControl<TVNTrackButton>(frame, "MyProfilesListBox_TrackBarButton");
+    TVNTrackButton& thumb =
+        gui.AddControl<TVNTrackButton>(frame, "MyProfilesListBox_TrackBarButton", TTrackAxis::Vertical);
     thumb.X = right - thumb.PatternWidth() / 2.0f - 3;
     thumb.Y = kListTop + 1 + thumb.PatternHeight() / 2.0f + kListRows * (lineHeight + 1) + 2;
     thumb.SetZ(kListPartsZ);

@@ -7,7 +7,7 @@
 #include "gui/VNBasicGUIForm.h"
 #include "gui/VNBasicGUIImage.h"
 #include "gui/VNBasicGUITrackBar.h"
-#include "gui/VNBasicGUITrackBarButton.h"
+#include "gui/VNBasicGUITrackButton.h"
 #include "sound/VNSoundEngine.h"
 
 namespace
@@ -119,7 +119,8 @@ void AddControls(TVNBasicGUI& gui, TVNBasicGuiFrame& frame, std::span<const TCon
 void AddVolumeSlider(TVNBasicGUI& gui, TVNBasicGuiFrame& frame, const TSliderRow& slider)
 {
     const std::string barName = frame.Name + "_" + std::string(slider.Name);
-    TVNTrackBarButton& thumb = gui.AddControl<TVNTrackBarButton>(frame, std::string(slider.Name) + "_Button");
+    TVNTrackButton& thumb =
+        gui.AddControl<TVNTrackButton>(frame, std::string(slider.Name) + "_Button", TTrackAxis::Horizontal);
     thumb.X = kSliderX;
     thumb.Y = slider.Y;
     thumb.SetZ(kSliderThumbZ);

@@ -316,12 +316,3 @@ void TDevice::ShowSystemPointer(bool show)
         SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
     }
 }
-
-void TDevice::ConfinePointer(bool confine)
-{
-    if (Window == nullptr || IsHeadless) {
-        return;
-    }
-    const SDL_Rect area{Panel.Left, Panel.Top, Panel.Width, Panel.Height};
-    SDL_SetWindowMouseRect(Window, confine ? &area : nullptr);
-}

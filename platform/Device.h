@@ -102,10 +102,9 @@ public:
     void SetActive(bool active);
 
     // The system pointer over the window: its shape (0 arrow, −21 pointing hand), shown or
-    // hidden, and confined to the panel or free.
+    // hidden.
     void SetSystemCursor(int shape);
     void ShowSystemPointer(bool show);
-    void ConfinePointer(bool confine);
 
     SDL_Renderer* RendererHandle() const { return Renderer; }
     SDL_Window* WindowHandle() const { return Window; }

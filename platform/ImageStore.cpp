@@ -222,7 +222,8 @@ bool TImageStore::Upload(TImage& image, SDL_Surface* surface)
         return false;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    // Only the starting filter: the canvas sets one at every draw, from its antialias switch.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     image.Tex = texture;
     return true;
 }

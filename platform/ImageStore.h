@@ -93,7 +93,6 @@ public:
     void ReloadTextures();
 
     void SetRenderer(SDL_Renderer* renderer) { Renderer = renderer; }
-    void SetLinearFiltering(bool on) { Linear = on; }
 
 private:
     // The new picture, or null when the PNG does not decode or upload.
@@ -102,6 +101,5 @@ private:
     bool Upload(TImage& image, SDL_Surface* surface);
 
     SDL_Renderer* Renderer;
-    bool Linear = true;
     std::vector<std::unique_ptr<TImage>> Images;
 };

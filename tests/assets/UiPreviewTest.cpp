@@ -9,6 +9,7 @@
 #include "platform/FontStore.h"
 #include "platform/ImageStore.h"
 #include "platform/Screenshot.h"
+#include "tests/support/PictureChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -307,7 +308,7 @@ TEST_F(UiPreviewTest, DialogsCarryTextInBothFonts)
 
 TEST_F(UiPreviewTest, ClosedCurtainsWithTheLoadingText)
 {
-    Render("curtains.png", [&] {
+    const TPixels curtains = Render("curtains.png", [&] {
         Draw("game_menu.menu", 0, 0);
         const TImage* left = Images->Find("screen_curtainl.engine");
         const TImage* right = Images->Find("screen_curtainr.engine");
@@ -319,12 +320,30 @@ TEST_F(UiPreviewTest, ClosedCurtainsWithTheLoadingText)
         Draw("screen_border.engine", 0, 0);
         EXPECT_GE(left->PatternWidth() + right->PatternWidth(), 800);
     });
-    Render("loading.png", [&] {
+    // The two curtains hide the menu from edge to middle, and the text shows at the foot.
+    const auto curtainRed = [](uint32_t argb) {
+        const int red = static_cast<int>((argb >> 16) & 0xFF);
+        return red > static_cast<int>((argb >> 8) & 0xFF) + 60 && red > static_cast<int>(argb & 0xFF) + 40;
+    };
+    for (const TPictureArea side : {TPictureArea{20, 80, 200, 540}, TPictureArea{600, 80, 780, 540}}) {
+        EXPECT_EQ(CountPixels(curtains, side, curtainRed), 180 * 460) << "curtain from x " << side.Left;
+    }
+    EXPECT_GT(GuiTextPixels(curtains, {300, 560, 500, 592}), 300);
+
+    const TPixels loading = Render("loading.png", [&] {
         Draw("screen_loading.engine", 400, 300, true);
         Text(BigFont, "Loading...", 400, 545 - Fonts->TextHeight(BigFont, "L") / 2);
         Canvas->FillRect(51, 572, 698 * 0.6f, 4, 0xFFFFFFFF);
         Draw("screen_border.engine", 0, 0);
     });
+    // The bar, 60 % of its 698 pixels, is drawn over the plank and not beyond.
+    const auto white = [](uint32_t argb) { return (argb & 0xFFFFFF) == 0xFFFFFF; };
+    EXPECT_EQ(CountPixels(loading, {51, 572, 51 + 418, 576}, white), 418 * 4);
+    EXPECT_EQ(CountPixels(loading, {51 + 419, 572, 749, 576}, white), 0);
+    EXPECT_EQ(CountPixels(loading, {51, 571, 749, 572}, white) +
+                  CountPixels(loading, {51, 576, 749, 577}, white),
+              0);
+    EXPECT_GT(GuiTextPixels(loading, {300, 530, 500, 560}), 300) << "the loading text";
 }
 
 TEST_F(UiPreviewTest, TutorialsAndEndings)
@@ -343,7 +362,21 @@ TEST_F(UiPreviewTest, TutorialsAndEndings)
              kLabelColors);
         Button("OK", 520, 500);
     };
-    Render("tutorial-mouse.png", [&] {
+    // The tutorial window's title, lines, check-box caption and button caption on its panel.
+    const auto expectTutorialWindow = [](const TPixels& frame, const char* picture) {
+        EXPECT_GT(GuiTextPixels(frame, {340, 365, 460, 395}), 300) << picture << ": title";
+        EXPECT_GT(GuiTextPixels(frame, {240, 398, 560, 435}), 300) << picture << ": lines";
+        EXPECT_GT(GuiTextPixels(frame, {200, 485, 390, 510}), 100) << picture << ": check box caption";
+        EXPECT_GT(GuiTextPixels(frame, {410, 475, 630, 525}), 100) << picture << ": OK";
+        EXPECT_EQ(GuiTextPixels(frame, {160, 440, 400, 470}), 0) << picture << ": nothing between";
+    };
+    // An ending's two lines on the sign of its picture.
+    const auto expectSign = [](const TPixels& frame, const char* picture) {
+        EXPECT_GT(GuiTextPixels(frame, {200, 385, 600, 415}), 500) << picture << ": big line";
+        EXPECT_GT(GuiTextPixels(frame, {200, 418, 600, 445}), 300) << picture << ": small line";
+        EXPECT_EQ(GuiTextPixels(frame, {190, 450, 230, 470}), 0) << picture << ": the sign's post";
+    };
+    const TPixels mouse = Render("tutorial-mouse.png", [&] {
         Draw("sky.sky", 400, 300, true);
         Draw("game_tutorial1.image", 0, 0);
         label("WALK", 86, 258);
@@ -354,13 +387,15 @@ TEST_F(UiPreviewTest, TutorialsAndEndings)
         tutorialWindow();
         Draw("screen_border.engine", 0, 0);
     });
-    Render("tutorial-keys.png", [&] {
+    expectTutorialWindow(mouse, "tutorial-mouse");
+    const TPixels keys = Render("tutorial-keys.png", [&] {
         Draw("sky.sky", 400, 300, true);
         Draw("game_keytutorial1.image", 0, 0);
         tutorialWindow();
         Draw("screen_border.engine", 0, 0);
     });
-    Render("tutorial-catapult.png", [&] {
+    expectTutorialWindow(keys, "tutorial-keys");
+    const TPixels catapult = Render("tutorial-catapult.png", [&] {
         Draw("sky.sky", 400, 300, true);
         Draw("game_tutorialbonus1.image", 0, 0);
         label("MOVE", 98, 204);
@@ -371,7 +406,8 @@ TEST_F(UiPreviewTest, TutorialsAndEndings)
         tutorialWindow();
         Draw("screen_border.engine", 0, 0);
     });
-    Render("game-over.png", [&] {
+    expectTutorialWindow(catapult, "tutorial-catapult");
+    const TPixels gameOver = Render("game-over.png", [&] {
         Draw("game_over.image", 0, 0);
         Text(BigFont, "Score: 31250 (2. Ala 31250)", 400, 30);
         Text(BigFont, "GAME OVER", 400, 400 - Fonts->TextHeight(BigFont, "G") / 2);
@@ -379,12 +415,14 @@ TEST_F(UiPreviewTest, TutorialsAndEndings)
              430 - Fonts->TextHeight(SmallFont, "T") / 2);
         Draw("screen_border.engine", 0, 0);
     });
-    Render("game-end.png", [&] {
+    expectSign(gameOver, "game-over");
+    const TPixels gameEnd = Render("game-end.png", [&] {
         Draw("game_end.image", 0, 0);
         Text(BigFont, "Congratulations!", 400, 400 - Fonts->TextHeight(BigFont, "C") / 2);
         Text(SmallFont, "All seven lands are free again.", 400, 430 - Fonts->TextHeight(SmallFont, "A") / 2);
         Draw("screen_border.engine", 0, 0);
     });
+    expectSign(gameEnd, "game-end");
 }
 
 // One frame of play as the game layers it: a level of two themes with the hero on foot and
@@ -398,7 +436,7 @@ TEST_F(UiPreviewTest, GameplayTestScene)
             grounds.push_back(name);
         }
     }
-    Render("test-scene.png", [&] {
+    const TPixels frame = Render("test-scene.png", [&] {
         Draw("sky.sky", 400, 300, true);
         for (size_t theme = 0; theme < grounds.size(); ++theme) {
             const TImage* tile = Images->Find(grounds[theme]);
@@ -436,6 +474,16 @@ TEST_F(UiPreviewTest, GameplayTestScene)
         Button("Start!", 400, 400);
         Draw("cursor_up.engine", 400, 404);
     });
+    // The two themes' ground tiles meet and cover the bottom between the HUD's side bars, under
+    // a sky that shows around the window.
+    const auto skyBlue = [](uint32_t argb) { return (argb & 0xFF) > ((argb >> 16) & 0xFF) + 40; };
+    EXPECT_EQ(CountPixels(frame, {40, 495, 760, 580}, skyBlue), 0);
+    EXPECT_GT(CountPixels(frame, {40, 100, 200, 300}, skyBlue), 20000);
+    // The window's title, lines and button caption, and the HUD's score, each in its place.
+    EXPECT_GT(GuiTextPixels(frame, {330, 178, 470, 205}), 200) << "title";
+    EXPECT_GT(GuiTextPixels(frame, {230, 205, 570, 300}), 1000) << "lines";
+    EXPECT_GT(GuiTextPixels(frame, {290, 375, 510, 425}), 200) << "Start!";
+    EXPECT_GT(GuiTextPixels(frame, {300, 20, 500, 55}), 500) << "score";
 }
 
 } // namespace

@@ -118,12 +118,13 @@ protected:
         return 0;
     }
 
-    void Save(const std::string& file)
+    TPixels Save(const std::string& file)
     {
         TPixels frame;
-        ASSERT_TRUE(Device.CaptureFrame(frame));
+        EXPECT_TRUE(Device.CaptureFrame(frame));
         std::string error;
         EXPECT_TRUE(SavePng(frame, kPreviewFolder + "/" + file, error)) << error;
+        return frame;
     }
 
     TArchive Archive;
@@ -217,7 +218,14 @@ TEST_P(WorldPreviewTest, CatapultStageOfTheLand)
         Box("zovadezud_longstand.player", kHomeX + 60, kY - 5, 9);
         Box("catapult_stone.player", 420, 150);
     });
-    Save("catapult-" + std::string(GetParam().Theme) + ".png");
+    const TPixels frame = Save("catapult-" + std::string(GetParam().Theme) + ".png");
+    ASSERT_EQ(frame.Width, 800);
+    // The ground runs under the whole stage, and the catapult stands at its home in front of the sky.
+    for (int x = 0; x < 800; ++x) {
+        ASSERT_NE(frame.At(x, 500), frame.At(x, 100)) << "sky at x " << x << " where the ground lies";
+    }
+    EXPECT_NE(frame.At(static_cast<int>(kHomeX), static_cast<int>(kY)),
+              frame.At(static_cast<int>(kHomeX), 100));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lands, WorldPreviewTest, ::testing::ValuesIn(kLands),

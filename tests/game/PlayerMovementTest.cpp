@@ -157,6 +157,51 @@ TEST_F(PlayerMovementTest, UpArrowCancelsTheDownArrowButNotS)
     EXPECT_GT(Hero->LevelX, startX);
 }
 
+struct TCrouchWalkCase {
+    const char* Name;
+    int SideKey;
+    int DownKey;
+    int32_t CrouchWalkState;
+    float Direction;
+    // The state right after the side key is let go while the down key stays held.
+    int32_t AfterRelease;
+};
+
+class PlayerCrouchWalkTest : public PlayerMovementTest, public testing::WithParamInterface<TCrouchWalkCase>
+{
+};
+
+// Either way he crouch-walks at CrouchSpeed; letting go of the side freezes him crouched, except
+// that a leftward crouch-walk only freezes on the Down arrow: with S he crouches down afresh.
+TEST_P(PlayerCrouchWalkTest, CrouchWalksEitherWayAndFreezesOnRelease)
+{
+    const TCrouchWalkCase& c = GetParam();
+    StandOnGround("", 0, 1000);
+    const float startX = Hero->LevelX;
+    Press(c.DownKey);
+    Press(c.SideKey);
+    Tick(10);
+    EXPECT_EQ(Hero->State, c.CrouchWalkState);
+    EXPECT_TRUE(Shows(kAnimCrouchwalk));
+    EXPECT_NEAR(Hero->LevelX - startX, c.Direction * 10 * 0.4f, 0.01f);
+    EXPECT_EQ(Hero->MirrorX, c.Direction < 0);
+    Release(c.SideKey);
+    Tick();
+    EXPECT_EQ(Hero->State, c.AfterRelease);
+    const float stoppedAt = Hero->LevelX;
+    Tick(5);
+    EXPECT_FLOAT_EQ(Hero->LevelX, stoppedAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothWays, PlayerCrouchWalkTest,
+    testing::Values(
+        TCrouchWalkCase{"RightWithArrow", kKeyRight, kKeyDown, kPlayerCrouchWalkRight, 1, kPlayerCrouched},
+        TCrouchWalkCase{"RightWithS", kKeyRight, kKeyS, kPlayerCrouchWalkRight, 1, kPlayerCrouched},
+        TCrouchWalkCase{"LeftWithArrow", kKeyLeft, kKeyDown, kPlayerCrouchWalkLeft, -1, kPlayerCrouched},
+        TCrouchWalkCase{"LeftWithS", kKeyLeft, kKeyS, kPlayerCrouchWalkLeft, -1, kPlayerCrouch}),
+    [](const testing::TestParamInfo<TCrouchWalkCase>& info) { return std::string(info.param.Name); });
+
 TEST_F(PlayerMovementTest, JumpsInAnArcAndLands)
 {
     StandOnGround();
@@ -273,6 +318,41 @@ TEST_F(PlayerMovementTest, HangWalkingPastTheLedgeEndDrops)
     EXPECT_GT(Hero->LevelX, 500);
     EXPECT_EQ(Hero->MouseAction, 0);
 }
+
+struct THangWalkCase {
+    int Key;
+    int32_t HangWalkState;
+    float Direction;
+};
+
+class PlayerHangWalkTest : public PlayerMovementTest, public testing::WithParamInterface<THangWalkCase>
+{
+};
+
+TEST_P(PlayerHangWalkTest, HangWalksEitherWayAndHangsStillOnRelease)
+{
+    const THangWalkCase& c = GetParam();
+    StandOnGround(kLedge, 1);
+    Press(kKeySpace);
+    ASSERT_TRUE(TickUntil(kPlayerHang, 120));
+    Release(kKeySpace);
+    Tick();
+    const float hangX = Hero->LevelX;
+    Press(c.Key);
+    Tick(10);
+    EXPECT_EQ(Hero->State, c.HangWalkState);
+    EXPECT_TRUE(Shows(kAnimHangwalk));
+    EXPECT_NEAR(Hero->LevelX - hangX, c.Direction * 10, 0.01f);
+    EXPECT_EQ(Hero->MirrorX, c.Direction < 0);
+    EXPECT_FLOAT_EQ(Hero->LevelY, kHangingY);
+    Release(c.Key);
+    Tick();
+    EXPECT_EQ(Hero->State, kPlayerHang);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, PlayerHangWalkTest,
+                         testing::Values(THangWalkCase{kKeyRight, kPlayerHangWalkRight, 1},
+                                         THangWalkCase{kKeyLeft, kPlayerHangWalkLeft, -1}));
 
 TEST_F(PlayerMovementTest, ClimbsOntoABlockFromAJumpAtItsEdge)
 {

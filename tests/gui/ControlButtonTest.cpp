@@ -193,6 +193,15 @@ TEST_F(ControlButtonTest, CheckBoxCaptionFollowsHoverAndPress)
     EXPECT_EQ(Box().CaptionOffsetY, -3);
     Release();
     EXPECT_FALSE(Box().Checked);
+    // A click pushes the caption down with the press and lifts it back with the release.
+    MoveTo(400, 450);
+    Press();
+    EXPECT_EQ(Box().CaptionOffsetX, 1);
+    EXPECT_EQ(Box().CaptionOffsetY, 3);
+    Release();
+    EXPECT_EQ(Box().CaptionOffsetX, -1);
+    EXPECT_EQ(Box().CaptionOffsetY, -1);
+    EXPECT_TRUE(Box().Checked);
 }
 
 TEST_F(ControlButtonTest, DisabledCheckBoxShowsItsDisabledPictures)

@@ -38,7 +38,8 @@ protected:
             down.Y = kListY + kRows * (lineHeight + 1) - 9 - 2;
             down.FlipY = true;
             down.OnClick = [&gui](TVNBasicGuiControl&) { gui.OnProfileListDown(); };
-            TVNTrackButton& thumb = gui.AddControl<TVNTrackButton>(frame, "MyProfilesListBox_TrackBarButton");
+            TVNTrackButton& thumb = gui.AddControl<TVNTrackButton>(frame, "MyProfilesListBox_TrackBarButton",
+                                                                   TTrackAxis::Vertical);
             thumb.X = kTrackX;
             thumb.Y = kListY;
             thumb.OnClick = [&gui](TVNBasicGuiControl&) { gui.OnProfileListThumbClick(); };
@@ -116,6 +117,36 @@ TEST_F(ControlListBoxTest, ArrowsScrollByOneRow)
     EXPECT_EQ(List().Offset, 2); // the last page
     const TVNUpDownButton& up = Arrow("ButtonUp");
     Click(static_cast<int>(up.X), static_cast<int>(up.Y));
+    EXPECT_EQ(List().Offset, 1);
+}
+
+TEST_F(ControlListBoxTest, ArrowsLiftOnHoverAndGoDownAPixelWhenPressed)
+{
+    OpenList(6);
+    TVNUpDownButton& down = Arrow("ButtonDown");
+    const float restX = down.X;
+    const float restY = down.Y;
+    const int pointerX = static_cast<int>(std::lround(restX));
+    const int pointerY = static_cast<int>(std::lround(restY));
+    MoveTo(pointerX, pointerY);
+    EXPECT_EQ(down.X, restX - 1);
+    EXPECT_EQ(down.Y, restY - 1);
+    Press();
+    EXPECT_TRUE(down.Pressed);
+    EXPECT_EQ(down.X, restX);
+    EXPECT_EQ(down.Y, restY);
+    // Carried off while pressed: back at rest, and the release elsewhere scrolls nothing.
+    MoveTo(10, 10);
+    EXPECT_FALSE(down.Pressed);
+    EXPECT_EQ(down.X, restX);
+    EXPECT_EQ(down.Y, restY);
+    Release();
+    EXPECT_EQ(List().Offset, 0);
+    MoveTo(pointerX, pointerY);
+    Press();
+    Release();
+    EXPECT_EQ(down.X, restX - 1);
+    EXPECT_EQ(down.Y, restY - 1);
     EXPECT_EQ(List().Offset, 1);
 }
 

@@ -2,7 +2,7 @@
 #include "engine/VNEngine.h"
 #include "gui/VNBasicGUIFrame.h"
 #include "gui/VNBasicGUITrackBar.h"
-#include "gui/VNBasicGUITrackBarButton.h"
+#include "gui/VNBasicGUITrackButton.h"
 #include "sound/VNSoundEngine.h"
 #include "tests/gui/GuiTestGame.h"
 
@@ -21,8 +21,8 @@ protected:
     {
         GuiTest::SetUp();
         AddWindow("GuiOptions", [this](TVNBasicGUI& gui, TVNBasicGuiFrame& frame) {
-            TVNTrackBarButton& thumb =
-                gui.AddControl<TVNTrackBarButton>(frame, "OptionsTrackBarMusic_Button");
+            TVNTrackButton& thumb =
+                gui.AddControl<TVNTrackButton>(frame, "OptionsTrackBarMusic_Button", TTrackAxis::Horizontal);
             thumb.X = kBarX;
             thumb.Y = kBarY;
             thumb.OnClick = [&gui](TVNBasicGuiControl&) { gui.OnSoundTestClick(); };
@@ -41,10 +41,7 @@ protected:
     }
 
     TVNTrackBar& Bar() const { return *Find<TVNTrackBar>("GuiOptions_OptionsTrackBarMusic"); }
-    TVNTrackBarButton& Thumb() const
-    {
-        return *Find<TVNTrackBarButton>("GuiOptions_OptionsTrackBarMusic_Button");
-    }
+    TVNTrackButton& Thumb() const { return *Find<TVNTrackButton>("GuiOptions_OptionsTrackBarMusic_Button"); }
 
     int MaxValue = 100;
     int InitialValue = 0;

@@ -16,13 +16,14 @@
 #include "gui/VNBasicGUIMemo.h"
 #include "gui/VNBasicGUIProfilePanel.h"
 #include "gui/VNBasicGUITrackBar.h"
-#include "gui/VNBasicGUITrackBarButton.h"
+#include "gui/VNBasicGUITrackButton.h"
 #include "gui/VNGuiWindows.h"
 #include "platform/Archive.h"
 #include "platform/FontStore.h"
 #include "platform/ImageStore.h"
 #include "sound/VNSoundEngine.h"
 #include "tests/gui/GuiTestGame.h"
+#include "tests/support/PictureChecks.h"
 
 #include <cmath>
 
@@ -418,7 +419,7 @@ TEST_P(VolumeSliderTest, DraggingTheThumbChangesTheVolumeWhileItMoves)
     Build(GetParam().Window);
     RunUntilOpen();
     const auto* music = Find<TVNTrackBar>(GetParam().Music);
-    const auto* thumb = Find<TVNTrackBarButton>(music->ThumbName);
+    const auto* thumb = Find<TVNTrackButton>(music->ThumbName);
     const int trackLeft = static_cast<int>(music->X - music->PatternWidth() / 2.0f);
     MoveTo(static_cast<int>(thumb->X), static_cast<int>(thumb->Y));
     Press();
@@ -433,7 +434,7 @@ TEST_P(VolumeSliderTest, DraggingTheThumbChangesTheVolumeWhileItMoves)
     Release();
 
     const auto* sound = Find<TVNTrackBar>(GetParam().Sound);
-    const auto* soundThumb = Find<TVNTrackBarButton>(sound->ThumbName);
+    const auto* soundThumb = Find<TVNTrackButton>(sound->ThumbName);
     MoveTo(static_cast<int>(soundThumb->X), static_cast<int>(soundThumb->Y));
     Press();
     MoveTo(trackLeft + sound->TrackLength + 100, static_cast<int>(soundThumb->Y));
@@ -803,6 +804,12 @@ protected:
     }
 };
 
+// Where the texts of these windows stand on the screen.
+constexpr TPictureArea kMenuBarCaptions[] = {{31, 513, 255, 567}, {288, 513, 512, 567}, {545, 513, 769, 567}};
+constexpr TPictureArea kGreeting{295, 230, 505, 278};
+constexpr TPictureArea kDialogTitle{330, 108, 470, 135};
+constexpr TPictureArea kDialogDone{288, 423, 512, 477};
+
 TEST_F(WindowScreenshotTest, MainMenuOptionsAndProfiles)
 {
     Build("GuiMenu");
@@ -810,20 +817,39 @@ TEST_F(WindowScreenshotTest, MainMenuOptionsAndProfiles)
     RunUntilOpen();
     Run(2);
     EXPECT_EQ(Find<TVNButton>("GuiMenu_MenuPlay")->Caption, "Play");
-    Game->SaveScreenshot("gui-window-menu.png");
+    const TPixels menu = Game->SaveScreenshot("gui-window-menu.png");
+    for (const TPictureArea& caption : kMenuBarCaptions) {
+        EXPECT_GT(GuiTextPixels(menu, caption), 100) << "menu bar caption at x " << caption.Left;
+    }
+    EXPECT_GT(GuiTextPixels(menu, kGreeting), 500);
 
     Windows().EnableHandler("GuiMenu", false);
     Windows().CloseHandler("GuiProfiles");
     Build("GuiOptions");
     RunUntilOpen();
     Run(2);
-    Game->SaveScreenshot("gui-window-options.png");
+    const TPixels options = Game->SaveScreenshot("gui-window-options.png");
+    EXPECT_GT(GuiTextPixels(options, kDialogTitle), 100);
+    EXPECT_GT(GuiTextPixels(options, kDialogDone), 100);
+    EXPECT_EQ(GuiTextPixels(options, kGreeting), 0) << "the greeting has gone with its window";
+    EXPECT_GT(GuiTextPixels(options, kMenuBarCaptions[1]), 100) << "the disabled menu bar stays";
 
     Windows().CloseHandler("GuiOptions");
     Build("GuiMyProfiles");
     RunUntilOpen();
     Run(2);
-    Game->SaveScreenshot("gui-window-profiles.png");
+    const TPixels profiles = Game->SaveScreenshot("gui-window-profiles.png");
+    EXPECT_GT(GuiTextPixels(profiles, kDialogTitle), 100);
+    EXPECT_GT(GuiTextPixels(profiles, kDialogDone), 100);
+    // The list shows a name in each of its four rows, left of its scroll track.
+    const TVNListBox* list = Find<TVNListBox>(TVNBasicGUI::kProfileList);
+    ASSERT_NE(list, nullptr);
+    const float rowHeight = Engine->Fonts->TextHeight(Engine->SmallFont, " ");
+    for (int row = 0; row < 4; ++row) {
+        const int top = static_cast<int>(list->TopY + 2 + rowHeight * static_cast<float>(row));
+        EXPECT_GT(GuiTextPixels(profiles, {297, top, 479, top + static_cast<int>(rowHeight)}), 40)
+            << "row " << row;
+    }
 }
 
 } // namespace
