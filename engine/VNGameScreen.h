@@ -29,9 +29,11 @@ public:
 
     // Creates whichever curtain pieces are missing, transparent, the drapes just off the screen.
     void CreateCurtains();
-    // Slides the drapes in over the screen and grows the centre piece in.
+    // Slides the drapes in over the screen and grows the centre piece in, raising dust down both
+    // edges.
     void CloseCurtains();
-    // Slides the drapes out and shrinks the centre piece away; each releases itself when gone.
+    // Slides the drapes out and shrinks the centre piece away, each releasing itself when gone;
+    // dust rises where they met, in a ring round the middle and down both edges.
     void OpenCurtains();
     // With no curtain at all: a closed curtain fading in where it stands.
     void PlaceCurtainsClosed();
