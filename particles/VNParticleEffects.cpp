@@ -1,6 +1,7 @@
 #include "particles/VNParticleEffects.h"
 
 #include "engine/VNEngine.h"
+#include "engine/VNGameScreen.h"
 #include "engine/VNUtils.h"
 #include "particles/VNCameraParticleFireworks.h"
 #include "particles/VNCameraParticleStardust.h"
@@ -180,10 +181,19 @@ struct TBombLook {
 // 0.5, gravity 0.05, direction 63 ± 255.
 constexpr TBombLook kSpecialItemLabel{60, {0xFF80FF00, 0xFF008000}, 55};
 constexpr TBombLook kProgressLabel{80, {0xFFFFFFC0, 0xFFDFDFA0}, 56};
+// The screen darkens behind a big announcement for this long, however long the label stays.
+constexpr int kAnnouncementPulse = 60;
 
 TSpriteEngine* EffectParent()
 {
     return Engine != nullptr ? Engine->SpriteEngine.get() : nullptr;
+}
+
+void DarkenBehindAnnouncement()
+{
+    if (Engine != nullptr && Engine->GameScreen != nullptr) {
+        Engine->GameScreen->PulseFader(kAnnouncementPulse);
+    }
 }
 
 void SetSpreads(TVNParticleSpreads& emitter, TBand<int> hold, TBand<int> fade, TBand<double> speed,
@@ -445,6 +455,7 @@ void SpecialItemEffect(const std::string& text, int item)
     if (parent == nullptr) {
         return;
     }
+    DarkenBehindAnnouncement();
     LabelBomb(text, 400, kSpecialItemLabel);
     ScreenBurst(kSpecialItemBurst, 400, 300);
     auto* spring = new TVNParticleSpring(parent);
@@ -462,6 +473,7 @@ void SpecialItemEffect(const std::string& text, int item)
 
 void ProgressLabelEffect(const std::string& title, const std::string& text)
 {
+    DarkenBehindAnnouncement();
     LabelBomb(title, 310, kProgressLabel);
     LabelBomb(text, 340, kProgressLabel);
     ScreenBurst(kProgressBurst, 400, 320);

@@ -8,6 +8,12 @@
 #include "bonus/VNGameBonus.h"
 #include "data/VNProfiles.h"
 #include "engine/VNCommands.h"
+#include "engine/VNFadeScreen.h"
+#include "engine/VNGameScreen.h"
+#include "engine/VNLanguage.h"
+#include "particles/VNParticleLabelBomb.h"
+#include "platform/FontStore.h"
+#include "platform/SpriteEngine.h"
 #include "tests/bonus/CatapultStageGame.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -68,6 +75,38 @@ int RunUntilTouched(TCatapultStageGame& stage, const std::string& box, int limit
         stage.Run(1);
     }
     return limit;
+}
+
+// The top-level sprites of class T alive in the stage now.
+template <typename T> std::vector<const T*> Alive(TCatapultStageGame& stage)
+{
+    std::vector<const T*> found;
+    const TSpriteEngine& sprites = *stage.Engine().SpriteEngine;
+    for (int i = 0; i < sprites.Count(); ++i) {
+        const auto* sprite = dynamic_cast<const T*>(sprites.Items(i));
+        if (sprite != nullptr && !sprite->Deaded())
+            found.push_back(sprite);
+    }
+    return found;
+}
+
+const TVNFadeScreen& Fader(TCatapultStageGame& stage)
+{
+    return *dynamic_cast<const TVNFadeScreen*>(
+        stage.Engine().SpriteEngine->FindSprite(TVNGameScreen::kFader));
+}
+
+// The screen darkens behind a big announcement for 60 ticks, then brightens again.
+void ExpectPulse(TCatapultStageGame& stage)
+{
+    const TVNFadeScreen& fader = Fader(stage);
+    EXPECT_TRUE(fader.Pulsing);
+    EXPECT_EQ(fader.PulseLength, 60);
+    stage.Run(30);
+    EXPECT_EQ(fader.Alpha, 255) << "the scene darkens behind the announcement";
+    stage.Run(100);
+    EXPECT_FALSE(fader.Pulsing);
+    EXPECT_EQ(fader.Alpha, 0) << "and brightens again";
 }
 
 TEST(BallTest, FliesUnderGravityFromItsStartAtTheLaunchPower)
@@ -265,6 +304,61 @@ TEST(BallTest, HittingTheLastTargetEndsTheStageAtTheNextShotEndWithTheReward)
     EXPECT_TRUE((scene.LivesWon == 1 && scene.Score == 15) || scene.Score == 115 || scene.Score == 65)
         << scene.LivesWon << " " << scene.Score;
     EXPECT_EQ(scene.StonesLeft(), 2);
+}
+
+// Clearing the field is announced over a darkened screen, in the colours of its reward.
+struct TRewardCase {
+    const char* Name;
+    uint32_t Seed;
+    int32_t LivesWon;
+    TColorPair Colors;
+};
+
+void PrintTo(const TRewardCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class BallRewardTest : public testing::TestWithParam<TRewardCase>
+{
+};
+
+TEST_P(BallRewardTest, TheAllItemsRewardIsAnnouncedInItsColoursOverADarkenedScreen)
+{
+    const TRewardCase& c = GetParam();
+    TCatapultStageGame::TSetup setup{
+        Stage(Target(1, "enemy", 5, 6) + Target(2, "pocket", 10, 27, "", 400, 560), 2, false)};
+    setup.Seed = c.Seed;
+    TCatapultStageGame stage(setup);
+    StartSlow(stage);
+    stage.Fire();
+    ASSERT_TRUE(stage.RunUntilShotEnds(300));
+    ASSERT_EQ(stage.Ball()->Finished, 1);
+    ASSERT_EQ(stage.Scene()->LivesWon, c.LivesWon) << "the seed no longer draws this reward";
+    const std::vector<const TVNParticleLabelBomb*> labels = Alive<TVNParticleLabelBomb>(stage);
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0]->Text, Translate("GameCatapult ALL ITEMS COLLECTED!"));
+    for (const TVNParticleLabelBomb* label : labels) {
+        EXPECT_EQ(label->Colors.Top, c.Colors.Top) << label->Text;
+        EXPECT_EQ(label->Colors.Bottom, c.Colors.Bottom) << label->Text;
+    }
+    ExpectPulse(stage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rewards, BallRewardTest,
+                         testing::Values(TRewardCase{"Points", 1, 0, {0xFFFFFFC0, 0xFFDFDFA0}}),
+                         [](const testing::TestParamInfo<TRewardCase>& info) {
+                             return std::string(info.param.Name);
+                         });
+
+TEST(BallTest, ASpecialItemIsAnnouncedOverADarkenedScreen)
+{
+    TCatapultStageGame stage({Stage(Target(1, "spur", 8, 34), 1)});
+    StartSlow(stage);
+    stage.Fire();
+    ASSERT_LT(RunUntilTouched(stage, "spur"), 60);
+    ASSERT_EQ(Alive<TVNParticleLabelBomb>(stage).size(), 1u);
+    ExpectPulse(stage);
 }
 
 TEST(BallTest, FourScoringHitsInOneShotEarnTheComboBonus)
