@@ -627,8 +627,11 @@ void TVNEngine::MouseDown(TMouseButton button)
         return;
     }
     Cursor->SetPressed(true);
-    SpriteEngine->MouseDownPass(MouseX, MouseY);
-    // The catapult takes its presses in the mouse pass; the hero is steered from here.
+    // The catapult takes its presses in the mouse pass; the hero is steered from here, unless a
+    // window took the press.
+    if (SpriteEngine->MouseDownPass(MouseX, MouseY)) {
+        return;
+    }
     if (auto* hero = dynamic_cast<TVNMyPlayer*>(SpriteEngine->FindSprite(TVNMyPlayer::kSpriteName))) {
         hero->MouseClick();
     }
