@@ -12,6 +12,7 @@
 #include "game/VNComboPraise.h"
 #include "particles/VNParticleEffects.h"
 #include "particles/VNParticleSystem.h"
+#include "platform/FontStore.h"
 #include "sound/VNSoundEngine.h"
 
 #include <cmath>
@@ -103,18 +104,21 @@ const TSpecialItem* SpecialItem(int32_t collideType)
 constexpr const char* kPraises[] = {"GamePlay EXCELLENT!", "Gameplay GREAT!", "Gameplay MAGNIFICIENT!",
                                     "Gameplay SUPER!"};
 
-// The reward for clearing every target: a life more often than not, else points.
+// The reward for clearing every target: a life more often than not, else points, each announced
+// in colours of its own.
 struct TAllItemsReward {
     int LastDraw;
     int32_t Lives;
     int32_t Points;
+    TColorPair Colors;
     const char* Sound;
 };
 
+constexpr TColorPair kLifeRewardColors{0xFFC0FFFF, 0xFFBAC9C9};
 constexpr TAllItemsReward kAllItemsRewards[] = {
-    {4, 1, 0, "player_life.wav"},
-    {7, 0, 100, "player_item.wav"},
-    {8, 0, 50, "player_item.wav"},
+    {4, 1, 0, kLifeRewardColors, "player_life.wav"},
+    {7, 0, 100, kProgressLabelGold, "player_item.wav"},
+    {8, 0, 50, kProgressLabelGold, "player_item.wav"},
 };
 constexpr int kAllItemsDraws = 9;
 
@@ -254,7 +258,7 @@ void TVNBall::Touch(TVNGameBonus& scene, VNGameBonus::TBox& box)
     if (box.SpriteType == kSpriteEnemy) {
         scene.Score += 15;
         PointsFlight(at, kScoreCounter, nullptr, GainText(15, "GamePlay points"));
-        HitEnemyEffect(staticX, staticY, nullptr);
+        ScreenHitEnemy(staticX, staticY);
         PlayEffect("player_hitenemy.wav");
         box.Release();
         CountCombo();
@@ -277,11 +281,11 @@ void TVNBall::Touch(TVNGameBonus& scene, VNGameBonus::TBox& box)
             PlayEffect("player_item.wav");
         } else if (collide == kCollideExtraLife) {
             scene.LivesWon += 1;
-            LifeFlight(at, kLivesCounter, nullptr, GainText(1, "GamePlay life"));
+            ScreenLifeLabel(at, kLivesCounter, GainText(1, "GamePlay life"));
             PlayEffect("player_life.wav");
         } else if (collide == kCollideStone) {
             scene.StoneBalance += 1;
-            StonesFlight(at, kStonesCounter, nullptr, GainText(1, "GamePlay stone"));
+            ScreenStonesLabel(at, kStonesCounter, GainText(1, "GamePlay stone"));
             PlayEffect("player_bonusaddons.wav");
         } else {
             if (collide == kCollideLooseBox && box.SpriteType != kSpriteMarker && !box.Bound) {
@@ -368,7 +372,7 @@ void TVNBall::AllItemsReward(TVNGameBonus& scene)
         scene.Score += reward.Points;
         const std::string text = reward.Lives > 0 ? GainText(reward.Lives, "GamePlay life")
                                                   : GainText(reward.Points, "GamePlay points");
-        ProgressLabelEffect(Translate("GameCatapult ALL ITEMS COLLECTED!"), text);
+        ProgressLabelEffect(Translate("GameCatapult ALL ITEMS COLLECTED!"), text, reward.Colors);
         PlayEffect(reward.Sound);
         return;
     }

@@ -6,16 +6,19 @@
 #include "bonus/VNBonusLevelFile.h"
 #include "bonus/VNBonusStatistics.h"
 #include "bonus/VNCatapult.h"
+#include "data/DataErrors.h"
 #include "data/HKStreamCol.h"
 #include "data/VNProfiles.h"
 #include "engine/VNCursor.h"
 #include "engine/VNLanguage.h"
 #include "game/VNCamera.h"
+#include "game/VNGameplayNotice.h"
 #include "physics/HGEWorld.h"
 #include "platform/Archive.h"
 #include "platform/ImageStore.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace
 {
@@ -66,7 +69,53 @@ TVNGameBonus::TVNGameBonus(TSprite* parent) : TVNGameFrame(parent)
     const int32_t broughtStones = profile != nullptr ? profile->BonusAddons : 0;
     // Nobody leaves a catapult stage without a throw: one free stone for empty pockets.
     StoneBalance = broughtStones != 0 ? 0 : 1;
+    const std::optional<TLevelFile> level = ReadLevel();
+    if (!level) {
+        FailToLoad();
+        return;
+    }
+    CreatePlayPieces();
+    BuildLevel(*level);
+}
 
+TVNGameBonus::~TVNGameBonus() = default;
+
+std::optional<TLevelFile> TVNGameBonus::ReadLevel() const
+{
+    const TProfile* profile = CurrentBonusProfile();
+    const int32_t gameType = ::Engine->Profiles != nullptr ? ::Engine->Profiles->GameType : 0;
+    const int32_t progress = profile != nullptr ? profile->Progress : 1;
+    try {
+        const std::optional<std::filesystem::path> path = LevelPath(::Engine->DataDir(), gameType, progress);
+        if (!path)
+            throw ELevelError("The stage has no level file.");
+        if (::Engine->Streams == nullptr)
+            throw ELevelError("Level " + path->filename().string() +
+                              " cannot be read: the game has no container.");
+        return LoadBonusLevelFile(*::Engine->Streams, *path);
+    } catch (const EDataError& error) {
+        ::Engine->ReportError(error.what());
+        return std::nullopt;
+    }
+}
+
+// Nothing of the stage is made, so there is nothing to throw and nothing to hand out: the
+// profile keeps its stage, its stones and its counters.
+void TVNGameBonus::FailToLoad()
+{
+    Notice = std::make_unique<TVNGameplayNotice>();
+    Notice->ClearStage();
+}
+
+std::string TVNGameBonus::LoadError() const
+{
+    return Notice != nullptr ? Notice->Text() : std::string();
+}
+
+// The HUD, the background and the catapult with its ball.
+void TVNGameBonus::CreatePlayPieces()
+{
+    TSprite* parent = Parent();
     auto* hud = new VNGameBonus::THud(parent);
     hud->SetName(kHudName);
     hud->SetImageName("nil.engine");
@@ -88,26 +137,10 @@ TVNGameBonus::TVNGameBonus(TSprite* parent) : TVNGameFrame(parent)
     catapult->Angle = 0;
     catapult->MirrorX = false;
     catapult->FadeIn(255, 255, 255, static_cast<float>(::Engine->FadeSpeed));
-
-    const std::optional<std::filesystem::path> path =
-        LevelPath(::Engine->DataDir(), ::Engine->Profiles != nullptr ? ::Engine->Profiles->GameType : 0,
-                  profile != nullptr ? profile->Progress : 1);
-    try {
-        if (!path)
-            throw ELevelError("The stage has no level file.");
-        LoadLevel(*path);
-    } catch (const std::exception& error) {
-        // The stage stays playable without its field: the stones are thrown and counted.
-        ::Engine->ReportError(error.what());
-    }
 }
 
-void TVNGameBonus::LoadLevel(const std::filesystem::path& path)
+void TVNGameBonus::BuildLevel(const TLevelFile& level)
 {
-    if (::Engine->Streams == nullptr)
-        throw ELevelError("Level " + path.filename().string() +
-                          " cannot be read: the game has no container.");
-    const TLevelFile level = LoadBonusLevelFile(*::Engine->Streams, path);
     BuildSky(level.SkyImage);
     BuildBackground(level.BackgroundImage);
     if (::Engine->Camera != nullptr) {
@@ -252,10 +285,21 @@ TStageTakings TVNGameBonus::Takings() const
 void TVNGameBonus::DoMove(float moveCount)
 {
     TVNGameFrame::DoMove(moveCount);
+    if (Notice != nullptr) {
+        Notice->LeaveWhenRead(*this);
+        return;
+    }
     if (::Engine->Camera != nullptr)
         ::Engine->Camera->Follow(400, 300);
     if (auto* background = FindBonusSprite<TSpriteEx>(kBackgroundName))
         background->Alpha = static_cast<int>(static_cast<float>(Alpha) / 1.5f);
+}
+
+void TVNGameBonus::DoDraw()
+{
+    TVNGameFrame::DoDraw();
+    if (Notice != nullptr)
+        Notice->Draw(Alpha);
 }
 
 void TVNGameBonus::FadeOutBoxes()

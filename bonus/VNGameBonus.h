@@ -7,13 +7,15 @@
 #include "platform/SpriteEngine.h"
 
 #include <cstdint>
-#include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 class TVNCatapult;
 class TVNBall;
 class TBonusStatistics;
+class TVNGameplayNotice;
 struct TLevelBox;
 struct TLevelFile;
 struct TProfile;
@@ -26,7 +28,8 @@ class THud;
 
 // The catapult stage: the player moves the catapult, sets the power and throws the stones he
 // brought from the levels at a field of boxes, pockets, enemies, items and blockers. The stage
-// always ends as won, when the stones are used up or every target is gone.
+// always ends as won, when the stones are used up or every target is gone. A stage whose level
+// cannot be read has nothing to throw at: it tells the player so and goes back to the map.
 class TVNGameBonus final : public TVNGameFrame, public IVNStageTakings
 {
 public:
@@ -36,15 +39,14 @@ public:
     static constexpr const char* kStatisticsName = "GameBonusStatistics";
 
     explicit TVNGameBonus(TSprite* parent);
+    ~TVNGameBonus() override;
 
     void DoMove(float moveCount) override;
+    void DoDraw() override;
     void StartTransition(uint8_t mode, uint8_t nextCommand) override;
     void Release() override;
     TStageTakings Takings() const override;
 
-    // Builds the stage from the level container at `path`. Throws ELevelError for a missing or
-    // damaged level; boxes made before the failure stay.
-    void LoadLevel(const std::filesystem::path& path);
     int FindBoxIndex(const std::string& name) const;
     void AddBoxName(const std::string& name);
     // The i-th box name read from the level; nullptr outside the list.
@@ -57,12 +59,19 @@ public:
     int32_t StonesLeft() const;
     // Every box the stage made that still exists fades out.
     void FadeOutBoxes();
+    // Why the level could not be played, in the player's words; empty when it loaded.
+    std::string LoadError() const;
 
     int32_t Score = 0;
     int32_t LivesWon = 0;
     int32_t StoneBalance = 0;
 
 private:
+    // The stage's level, or nothing (reported) when it cannot be read.
+    std::optional<TLevelFile> ReadLevel() const;
+    void FailToLoad();
+    void CreatePlayPieces();
+    void BuildLevel(const TLevelFile& level);
     void BuildSky(const std::string& picture);
     void BuildBackground(const std::string& picture);
     void MakeBox(const TLevelBox& data);
@@ -72,6 +81,7 @@ private:
     VNGameBonus::TBox* BoxAt(int index) const;
 
     TBoxNameList BoxNames;
+    std::unique_ptr<TVNGameplayNotice> Notice;
     // The background picture this stage put into the image store, removed again at release.
     std::string LoadedBackground;
 };

@@ -87,6 +87,8 @@ function(lh_add_test_suite area)
     target_compile_definitions(test_${area} PRIVATE LH_BUILD_DIR="${PROJECT_BINARY_DIR}"
                                                     LH_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     set_target_properties(test_${area} PROPERTIES LH_TEST_CODE ON)
+    # GoogleTest's headers are most of what a small test file compiles; parse them once a suite.
+    target_precompile_headers(test_${area} PRIVATE <gtest/gtest.h> <memory> <string> <vector>)
     if(ARG_DATA)
         add_dependencies(test_${area} ${ARG_DATA})
     endif()

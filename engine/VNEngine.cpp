@@ -663,7 +663,10 @@ void TVNEngine::MouseDown(TMouseButton button)
         return;
     }
     Cursor->SetPressed(true);
-    SpriteEngine->MouseDownPass(MouseX, MouseY);
+    // A press a window took goes no further; the rest may steer the hero.
+    if (SpriteEngine->MouseDownPass(MouseX, MouseY)) {
+        return;
+    }
     if (Flow) {
         Flow->Click();
     }

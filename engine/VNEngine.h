@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/VNGameFlow.h"
+#include "engine/VNGameScreen.h"
 #include "platform/Application.h"
 #include "platform/InputEvent.h"
 #include "platform/Trace.h"
@@ -31,7 +32,6 @@ class TVNCamera;
 class TVNBasicGUI;
 class TVNCursor;
 class TVNFullScreen;
-class TVNGameScreen;
 class TVideoSystem;
 
 // How this run of the game was started. With everything left at its default the game behaves
@@ -77,9 +77,10 @@ public:
     std::unique_ptr<TVNSoundEngine> SoundEngine;
     std::unique_ptr<TVNProfiles> Profiles;
     // The services of the layers above the engine, made by the game flow at start-up. The
-    // engine frees them in its own order without knowing their classes, hence shared pointers.
+    // engine frees them in its own order without knowing their classes, hence the interface
+    // and the shared pointers.
     // Curtains, the fader and the screen border.
-    std::shared_ptr<TVNGameScreen> GameScreen;
+    std::unique_ptr<IVNGameScreen> GameScreen;
     std::shared_ptr<TVNCamera> Camera;
     // The window manager; its controls live in SpriteEngine and read it, so it goes after them.
     std::shared_ptr<TVNBasicGUI> GUI;

@@ -39,7 +39,7 @@ void TVNGameFlow::StartUp()
     Game.GUI = std::move(gui);
 
     // The border and the veil.
-    Game.GameScreen = std::make_shared<TVNGameScreen>(Game);
+    Game.GameScreen = std::make_unique<TVNGameScreen>(Game);
     // The direction table every particle steers by, before the first particle exists.
     FillCosTable();
 }

@@ -4,6 +4,7 @@
 #include "flow/VNFadeScreen.h"
 #include "flow/VNGameCenterCurtain.h"
 #include "flow/VNGameCurtain.h"
+#include "particles/VNParticleEffects.h"
 #include "platform/Device.h"
 #include "platform/SpriteEngine.h"
 #include "sound/VNSoundEngine.h"
@@ -130,6 +131,7 @@ void TVNGameScreen::CloseCurtains()
     if (TVNGameCenterCurtain* centre = Find<TVNGameCenterCurtain>(kCurtainCentre)) {
         centre->Show();
     }
+    CurtainEdgeDust();
 }
 
 void TVNGameScreen::OpenCurtains()
@@ -143,6 +145,9 @@ void TVNGameScreen::OpenCurtains()
     if (TVNGameCenterCurtain* centre = Find<TVNGameCenterCurtain>(kCurtainCentre)) {
         centre->Hide();
     }
+    CurtainCentreDust();
+    CurtainRingDust();
+    CurtainEdgeDust();
     if (Game.SoundEngine != nullptr) {
         Game.SoundEngine->PlayEffect(TVNGameCenterCurtain::kSettledSound);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/VNGameScreen.h"
+
 class TSprite;
 class TSpriteEngine;
 class TVNEngine;
@@ -11,7 +13,7 @@ class TVNGameCurtain;
 // piece), the veil that darkens the scene behind dialogs, its particle showers, and the
 // border around the picture. It keeps no pointers: every operation finds its sprites by name
 // in the engine's scene graph and leaves out whatever is not there.
-class TVNGameScreen final
+class TVNGameScreen final : public IVNGameScreen
 {
 public:
     static constexpr const char* kBorder = "GameBorder";
@@ -23,26 +25,19 @@ public:
     // Creates the border (hidden until the loading screen shows it) and the veil.
     explicit TVNGameScreen(TVNEngine& engine);
     // Releases the border and the veil.
-    ~TVNGameScreen();
+    ~TVNGameScreen() override;
     TVNGameScreen(const TVNGameScreen&) = delete;
     TVNGameScreen& operator=(const TVNGameScreen&) = delete;
 
-    // Creates whichever curtain pieces are missing, transparent, the drapes just off the screen.
-    void CreateCurtains();
-    // Slides the drapes in over the screen and grows the centre piece in.
-    void CloseCurtains();
-    // Slides the drapes out and shrinks the centre piece away; each releases itself when gone.
-    void OpenCurtains();
-    // With no curtain at all: a closed curtain fading in where it stands.
-    void PlaceCurtainsClosed();
-
-    void ShowFader();
-    void HideFader();
-    // Shows the veil for `ticks` ticks, then hides it.
-    void PulseFader(int ticks);
-    // Starts the veil's particle shower `mode` (0 for none) with its particles at `z`.
-    void SetFaderEffect(int mode, int z);
-    void StopFaderEffect();
+    void CreateCurtains() override;
+    void CloseCurtains() override;
+    void OpenCurtains() override;
+    void PlaceCurtainsClosed() override;
+    void ShowFader() override;
+    void HideFader() override;
+    void PulseFader(int ticks) override;
+    void SetFaderEffect(int mode, int z) override;
+    void StopFaderEffect() override;
 
 private:
     TSpriteEngine* Sprites() const;

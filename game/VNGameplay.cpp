@@ -136,7 +136,6 @@ void TVNGameplay::FailToLoad()
 {
     Notice = std::make_unique<TVNGameplayNotice>();
     Notice->ClearStage();
-    ::Engine->TraceEvent("level", {{"action", "not loaded"}});
 }
 
 std::string TVNGameplay::LoadError() const
@@ -281,7 +280,7 @@ void TVNGameplay::DoMove(float moveCount)
     if (Alive != 1)
         return;
     if (Notice != nullptr) {
-        MoveNotice();
+        Notice->LeaveWhenRead(*this);
         return;
     }
     if (Engine->FindSprite(kBackgroundName) == nullptr ||
@@ -307,14 +306,6 @@ void TVNGameplay::ScrollBackground()
         background->SetY(-(overhangY * camera->Y) / static_cast<float>(std::max(1, camera->LevelHeight)));
     }
     background->Alpha = static_cast<int>(std::lround(static_cast<float>(Alpha) / kBackgroundDimming));
-}
-
-void TVNGameplay::MoveNotice()
-{
-    if (TransitionMode != kTransitionFadeIn || !TransitionDone || !Notice->Tick())
-        return;
-    Notice->LeaveStage();
-    StartTransition(kTransitionFadeOut, cmdProgressMap);
 }
 
 void TVNGameplay::DoDraw()

@@ -79,7 +79,6 @@ private:
     void ScrollBackground();
     void FadeOutPlayPieces(bool wholeLevel);
     void ReleasePlayPieces();
-    void MoveNotice();
     // The pointer's hint says what a click would make the hero do, while he can be steered.
     void ShowPointerHint(bool show);
 

@@ -3,6 +3,7 @@
 #include "engine/VNCommandServices.h"
 #include "engine/VNEngine.h"
 #include "engine/VNGameCommands.h"
+#include "engine/VNGameFrame.h"
 #include "engine/VNLanguage.h"
 #include "platform/FontStore.h"
 #include "platform/Keyboard.h"
@@ -45,8 +46,18 @@ void TVNGameplayNotice::ClearStage() const
         services->CloseWindow("GuiGameplay");
         services->HideFader();
     }
-    if (::Engine != nullptr)
+    if (::Engine != nullptr) {
         ::Engine->SetPaused(false);
+        ::Engine->TraceEvent("level", {{"action", "not loaded"}});
+    }
+}
+
+void TVNGameplayNotice::LeaveWhenRead(TVNGameFrame& scene)
+{
+    if (scene.TransitionMode != kTransitionFadeIn || !scene.TransitionDone || !Tick())
+        return;
+    LeaveStage();
+    scene.StartTransition(kTransitionFadeOut, cmdProgressMap);
 }
 
 bool TVNGameplayNotice::Tick()

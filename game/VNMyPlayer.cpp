@@ -344,7 +344,7 @@ void TVNMyPlayer::StopWalkSound()
     }
 }
 
-void TVNMyPlayer::RestartLance(bool swing, bool firstAttack)
+void TVNMyPlayer::RestartLance(bool swing, std::optional<bool> firstAttack)
 {
     if (auto* strike = dynamic_cast<IVNLanceStrike*>(Engine->FindSprite("GameplayWeapon")))
         strike->RestartReach();

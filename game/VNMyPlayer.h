@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,8 +97,9 @@ public:
     // The walking sound of the current mount, restarted whenever it has ended.
     void KeepWalkSound();
     void StopWalkSound();
-    // The lance grows again from nothing; with `swing`, its body swings again too.
-    void RestartLance(bool swing, bool firstAttack);
+    // The lance grows again from nothing; with `swing`, its body swings again too, the way
+    // `firstAttack` picks (IVNLanceSwing).
+    void RestartLance(bool swing, std::optional<bool> firstAttack = std::nullopt);
 
     // The level counters at the start of a level.
     void ResetLevelCounters();

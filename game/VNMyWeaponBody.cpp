@@ -46,10 +46,11 @@ TVNMyWeaponBody* TVNMyWeaponBody::Create(TSprite* parent, bool showOutline)
     return body;
 }
 
-void TVNMyWeaponBody::RestartSwing(bool firstAttack)
+void TVNMyWeaponBody::RestartSwing(std::optional<bool> firstAttack)
 {
     SwingTicks = 0;
-    FirstAttack = firstAttack ? 1 : 0;
+    if (firstAttack)
+        FirstAttack = *firstAttack ? 1 : 0;
 }
 
 void TVNMyWeaponBody::DoMove(float moveCount)

@@ -20,7 +20,7 @@ public:
     static TVNMyWeaponBody* Create(TSprite* parent, bool showOutline);
 
     void DoMove(float moveCount) override;
-    void RestartSwing(bool firstAttack) override;
+    void RestartSwing(std::optional<bool> firstAttack) override;
 
     int32_t SwingTicks = 0;
     uint8_t FirstAttack = 0;

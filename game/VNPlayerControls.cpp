@@ -268,7 +268,7 @@ void TVNPlayerControls::Jump()
         Hero.PlaySound("player_jump.wav");
         // Riding, the horseshoe's stomp grows from nothing with every jump.
         if (!Hero.OnFoot())
-            Hero.RestartLance(false, false);
+            Hero.RestartLance(false);
     }
     // Letting go of the key cuts the rise.
     if (Keys.Released(TPlayerKey::Jump))
@@ -365,17 +365,17 @@ void TVNPlayerControls::Attack()
                              kPlayerCrouched}) ||
         Hero.MouseAction == 14) {
         Hero.Enter(kPlayerAttackCrouch, kAnimAttackCrouch, TPlayerPlay::Once);
-        Hero.RestartLance(true, false);
+        Hero.RestartLance(true);
         Hero.PlaySound("player_attackcrouch.wav");
     }
     if (IsHangingState(Hero.State) || Hero.MouseAction == 11) {
         Hero.Enter(kPlayerAttackHang, kAnimAttackHang, TPlayerPlay::Once);
-        Hero.RestartLance(true, false);
+        Hero.RestartLance(true);
         Hero.PlaySound("player_attackhang.wav");
     }
     if (Hero.State == kPlayerJump || Hero.State == kPlayerFall || Hero.MouseAction == 13) {
         Hero.Enter(kPlayerAttackJump, kAnimAttackJump, TPlayerPlay::Once);
-        Hero.RestartLance(true, false);
+        Hero.RestartLance(true);
         Hero.PlaySound("player_attackhang.wav");
     }
 }

@@ -33,6 +33,8 @@ public:
     // Marks the control dead, once.
     virtual void Release();
     virtual void SetEnabled(bool enabled);
+    // Windows lie over the scenes: a press on a control is the window's alone.
+    bool KeepsPresses() const override { return true; }
 
     bool Enabled = true;
 

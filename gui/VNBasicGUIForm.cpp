@@ -36,6 +36,11 @@ void TVNForm::SetEnabled(bool enabled)
     ShowImage(enabled ? EnabledImage : DisabledImage);
 }
 
+bool TVNForm::Clickable() const
+{
+    return ScaleX == 1.0f;
+}
+
 void TVNForm::SetPicture(const std::string& imageName)
 {
     EnabledImage = DisabledImage = imageName;

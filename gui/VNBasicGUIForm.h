@@ -26,4 +26,11 @@ public:
     int TitleOffset = 10;
     std::string EnabledImage = "GUI_form.engine";
     std::string DisabledImage = "GUI_form.engine";
+
+protected:
+    // The panel takes nothing itself, but keeps the presses on it from the scene behind, enabled
+    // or not.
+    bool Clickable() const override;
+    TRect MouseArea() const override { return ImageBounds(); }
+    bool ShowsHand() const override { return false; }
 };

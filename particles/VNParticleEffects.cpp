@@ -1,6 +1,7 @@
 #include "particles/VNParticleEffects.h"
 
 #include "engine/VNEngine.h"
+#include "engine/VNGameScreen.h"
 #include "engine/VNUtils.h"
 #include "particles/VNCameraParticleFireworks.h"
 #include "particles/VNCameraParticleStardust.h"
@@ -56,7 +57,8 @@ enum TBurst {
     kLandingDustBurst,
     kSpecialItemBurst,
     kProgressBurst,
-    kTrophyBurst
+    kTrophyBurst,
+    kScreenHitEnemyBurst
 };
 
 // clang-format off
@@ -68,6 +70,7 @@ constexpr TBurstRow kBursts[] = {
     {"firework.particle", 15,   {10, 1}, {10, 10}, {3.0, 0.1}, 0.01,   0,    {255, 10}, 55},  // special item
     {"progress.particle", 15,   {10, 1}, {10, 10}, {3.0, 0.1}, 0.01,   0,    {255, 10}, 56},  // progress label
     {"firework.particle", 20,   {15, 1}, {10, 10}, {5.0, 0.1}, 0.01,   0,    {255, 10}, 200}, // TrophyFireworks
+    {"hitenemy.particle", 116,  {10, 5}, {10, 10}, {1.5, 0.5}, 0.02,   0,    {255, 63}, 11},  // ScreenHitEnemy
 };
 // clang-format on
 
@@ -144,7 +147,15 @@ constexpr double kTrailGravity = 0.01;
 constexpr int kTrailEmitChance = 1;
 constexpr float kTrailPathSpeed = 0.15f;
 
-enum TTrail { kEnergyTrail, kStonesTrail, kPointsTrail, kLifeTrail, kMagicDust, kMagicSparks };
+enum TTrail {
+    kEnergyTrail,
+    kStonesTrail,
+    kPointsTrail,
+    kLifeTrail,
+    kScreenLifeTrail,
+    kMagicDust,
+    kMagicSparks
+};
 
 // clang-format off
 constexpr TPathRow kTrails[] = {
@@ -153,19 +164,39 @@ constexpr TPathRow kTrails[] = {
     {"bonusaddons.particle", 17,  {20, 10}, {0.2, 0.2},   {0, 0.8},     {255, 255, 255}, {100, 100, 100}, 55},
     {"points.particle",      17,  {20, 5},  {0.2, 0.1},   {0, 0.5},     {255, 255, 255}, {100, 100, 100}, 55},
     {"life.particle",        17,  {20, 5},  {0.2, 0.1},   {0, 0.5},     {50, 50, 255},   {20, 20, 50},    55},
+    {"life.particle",        17,  {20, 5},  {0.2, 0.1},   {0, 0.5},     {255, 50, 50},   {50, 10, 10},    55},
     {"dust.particle",        1,   {20, 5},  {0.9, 0.1},   {0.01, 0.5},  {255, 255, 255}, {63, 63, 63},    205},
     {"points.particle",      5,   {20, 5},  {0.59, 0.1},  {0, 0.5},     {255, 255, 255}, {63, 63, 63},    206},
 };
 // clang-format on
 
-// The colours, top and bottom, of the gain's text in each flight, in the order
-// of the trails.
-constexpr TColorPair kFlightLabels[] = {
-    {0xFF80FF80, 0xFF95CB87}, // EnergyFlight
-    {0xFFFFC0FF, 0xFFD889D8}, // StonesFlight
-    {0xFFFFFFC0, 0xFFDFDFA0}, // PointsFlight
-    {0xFF80FFFF, 0xFF7AC9C9}, // LifeFlight
+// A flight: its trail, the colours (top, bottom) of the gain's text, and whether the text is
+// centred on the pick-up or hangs from its top-left corner there.
+struct TFlightRow {
+    TTrail Trail;
+    TColorPair Colors;
+    bool Centred;
 };
+
+enum TFlight {
+    kEnergyFlight,
+    kStonesFlight,
+    kPointsFlight,
+    kLifeFlight,
+    kScreenStonesFlight,
+    kScreenLifeFlight
+};
+
+// clang-format off
+constexpr TFlightRow kFlights[] = {
+    {kEnergyTrail,     {0xFF80FF80, 0xFF95CB87}, true},  // EnergyFlight
+    {kStonesTrail,     {0xFFFFC0FF, 0xFFD889D8}, true},  // StonesFlight
+    {kPointsTrail,     {0xFFFFFFC0, 0xFFDFDFA0}, true},  // PointsFlight
+    {kLifeTrail,       {0xFF80FFFF, 0xFF7AC9C9}, true},  // LifeFlight
+    {kStonesTrail,     {0xFFFFC0FF, 0xFFD889D8}, false}, // ScreenStonesLabel
+    {kScreenLifeTrail, {0xFF80FFFF, 0xFF7AC9C9}, true},  // ScreenLifeLabel
+};
+// clang-format on
 
 constexpr TPathPoint kScreenCentre{400, 300};
 constexpr float kMagicCircleRadius = 205;
@@ -179,11 +210,20 @@ struct TBombLook {
 // The exploding labels' letters: hold 5 ± 5, fade step 10 ± 15, speed 1.0 ±
 // 0.5, gravity 0.05, direction 63 ± 255.
 constexpr TBombLook kSpecialItemLabel{60, {0xFF80FF00, 0xFF008000}, 55};
-constexpr TBombLook kProgressLabel{80, {0xFFFFFFC0, 0xFFDFDFA0}, 56};
+constexpr TBombLook kProgressLabel{80, kProgressLabelGold, 56};
+// The screen darkens behind a big announcement for this long, however long the label stays.
+constexpr int kAnnouncementPulse = 60;
 
 TSpriteEngine* EffectParent()
 {
     return Engine != nullptr ? Engine->SpriteEngine.get() : nullptr;
+}
+
+void DarkenBehindAnnouncement()
+{
+    if (Engine != nullptr && Engine->GameScreen != nullptr) {
+        Engine->GameScreen->PulseFader(kAnnouncementPulse);
+    }
 }
 
 void SetSpreads(TVNParticleSpreads& emitter, TBand<int> hold, TBand<int> fade, TBand<double> speed,
@@ -326,7 +366,7 @@ void CameraStardust(TStardust kind, int emitters, float x, float y, IVNCameraVie
 
 // A trail of sparks from a pick-up to its counter, and the gain rising from the
 // pick-up.
-void Flight(TTrail kind, TPoint2 start, TPoint2 target, IVNCameraView* camera, const std::string& text)
+void Flight(TFlight kind, TPoint2 start, TPoint2 target, IVNCameraView* camera, const std::string& text)
 {
     TSpriteEngine* parent = EffectParent();
     if (parent == nullptr) {
@@ -337,7 +377,8 @@ void Flight(TTrail kind, TPoint2 start, TPoint2 target, IVNCameraView* camera, c
     TPathPoint middle;
     middle.X = 200 + Random(400);
     middle.Y = std::min(from.Y, to.Y) + Random(std::abs(from.Y - to.Y));
-    if (TVNParticlePathdust* trail = Trail(kind)) {
+    const TFlightRow& row = kFlights[kind];
+    if (TVNParticlePathdust* trail = Trail(row.Trail)) {
         trail->ThreePointPath(from, middle, to);
     }
     const TPoint2 view = CameraPosition(camera);
@@ -350,13 +391,13 @@ void Flight(TTrail kind, TPoint2 start, TPoint2 target, IVNCameraView* camera, c
     label->Gravity = 0.01f;
     label->Text = text;
     label->Font = Engine->BigFont;
-    label->Centred = 1;
-    label->Colors = kFlightLabels[kind];
+    label->Centred = row.Centred ? 1 : 0;
+    label->Colors = row.Colors;
     label->LevelX = std::trunc(start.X + view.X);
     label->LevelY = std::trunc(start.Y + view.Y);
     label->X = start.X;
     label->Y = start.Y;
-    label->SetZ(kTrails[kind].Z);
+    label->SetZ(kTrails[row.Trail].Z);
 }
 
 } // namespace
@@ -421,22 +462,22 @@ void ClimbDustEffect(float x, float y, IVNCameraView* camera)
 
 void EnergyFlight(TPoint2 start, TPoint2 target, IVNCameraView* camera, const std::string& text)
 {
-    Flight(kEnergyTrail, start, target, camera, text);
+    Flight(kEnergyFlight, start, target, camera, text);
 }
 
 void StonesFlight(TPoint2 start, TPoint2 target, IVNCameraView* camera, const std::string& text)
 {
-    Flight(kStonesTrail, start, target, camera, text);
+    Flight(kStonesFlight, start, target, camera, text);
 }
 
 void PointsFlight(TPoint2 start, TPoint2 target, IVNCameraView* camera, const std::string& text)
 {
-    Flight(kPointsTrail, start, target, camera, text);
+    Flight(kPointsFlight, start, target, camera, text);
 }
 
 void LifeFlight(TPoint2 start, TPoint2 target, IVNCameraView* camera, const std::string& text)
 {
-    Flight(kLifeTrail, start, target, camera, text);
+    Flight(kLifeFlight, start, target, camera, text);
 }
 
 void SpecialItemEffect(const std::string& text, int item)
@@ -445,6 +486,7 @@ void SpecialItemEffect(const std::string& text, int item)
     if (parent == nullptr) {
         return;
     }
+    DarkenBehindAnnouncement();
     LabelBomb(text, 400, kSpecialItemLabel);
     ScreenBurst(kSpecialItemBurst, 400, 300);
     auto* spring = new TVNParticleSpring(parent);
@@ -460,11 +502,29 @@ void SpecialItemEffect(const std::string& text, int item)
     spring->SetZ(55);
 }
 
-void ProgressLabelEffect(const std::string& title, const std::string& text)
+void ProgressLabelEffect(const std::string& title, const std::string& text, TColorPair colors)
 {
-    LabelBomb(title, 310, kProgressLabel);
-    LabelBomb(text, 340, kProgressLabel);
+    DarkenBehindAnnouncement();
+    TBombLook look = kProgressLabel;
+    look.Colors = colors;
+    LabelBomb(title, 310, look);
+    LabelBomb(text, 340, look);
     ScreenBurst(kProgressBurst, 400, 320);
+}
+
+void ScreenHitEnemy(float x, float y)
+{
+    ScreenBurst(kScreenHitEnemyBurst, x, y);
+}
+
+void ScreenStonesLabel(TPoint2 start, TPoint2 target, const std::string& text)
+{
+    Flight(kScreenStonesFlight, start, target, nullptr, text);
+}
+
+void ScreenLifeLabel(TPoint2 start, TPoint2 target, const std::string& text)
+{
+    Flight(kScreenLifeFlight, start, target, nullptr, text);
 }
 
 void TrophyFireworks()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Canvas.h"
+#include "platform/FontStore.h"
 
 #include <string>
 
@@ -43,8 +44,18 @@ void LifeFlight(TPoint2 start, TPoint2 target, IVNCameraView* camera, const std:
 // A special item: the screen flashes dark, its name shows and bursts, fireworks, and the
 // item's picture ("special_item" + item + ".level") springs up.
 void SpecialItemEffect(const std::string& text, int item);
-// The hero wins riding: the screen flashes dark, a title and a text show and burst, fireworks.
-void ProgressLabelEffect(const std::string& title, const std::string& text);
+// The gold the hero's win while riding is announced in.
+inline constexpr TColorPair kProgressLabelGold{0xFFFFFFC0, 0xFFDFDFA0};
+// The hero wins riding, or a catapult stage's field is cleared: the screen flashes dark, a title
+// and a text show in `colors` and burst, fireworks.
+void ProgressLabelEffect(const std::string& title, const std::string& text,
+                         TColorPair colors = kProgressLabelGold);
+// The catapult stages' own looks, where they differ from the level's: sparks where the ball hits
+// an enemy, at (x, y) on the screen; a stone's gain hung by its corner from the pick-up; a life
+// flying to its counter on a red trail.
+void ScreenHitEnemy(float x, float y);
+void ScreenStonesLabel(TPoint2 start, TPoint2 target, const std::string& text);
+void ScreenLifeLabel(TPoint2 start, TPoint2 target, const std::string& text);
 // Dust down both edges of the closing and opening curtains.
 void CurtainEdgeDust();
 // Dust at the top and bottom of the curtains' meeting line.

@@ -90,14 +90,20 @@ void TSpriteEngine::MouseMovePass(int x, int y)
     });
 }
 
-void TSpriteEngine::MouseDownPass(int x, int y)
+bool TSpriteEngine::MouseDownPass(int x, int y)
 {
+    // Decided before any handler runs, so that a window a press opens or closes does not change
+    // who gets it.
+    bool kept = false;
+    ForEachMouseSprite(
+        *this, [&](TSpriteEx& sprite) { kept = kept || (sprite.KeepsPresses() && sprite.MouseOver(x, y)); });
     ForEachMouseSprite(*this, [&](TSpriteEx& sprite) {
-        if (sprite.MouseOver(x, y)) {
+        if (sprite.MouseOver(x, y) && (!kept || sprite.KeepsPresses())) {
             sprite.MouseDown = true;
             sprite.OnMouseDown(x, y);
         }
     });
+    return kept;
 }
 
 void TSpriteEngine::MouseUpPass(int x, int y)

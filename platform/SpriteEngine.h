@@ -30,9 +30,11 @@ public:
     TSprite* FindSprite(std::string_view name) const;
 
     // Mouse passes over the top-level extended sprites, with the mouse in logical screen
-    // coordinates. Every sprite under the mouse gets the event; there is no front-most rule.
+    // coordinates. Every sprite under the mouse gets the event; there is no front-most rule,
+    // except that a press on sprites that keep presses goes to those alone. The down pass tells
+    // whether such a sprite took the press.
     void MouseMovePass(int x, int y);
-    void MouseDownPass(int x, int y);
+    bool MouseDownPass(int x, int y);
     void MouseUpPass(int x, int y);
 
     // Sprites alive in the whole graph, children included.

@@ -35,6 +35,9 @@ public:
     virtual void OnMouseUp(int x, int y);
     // A move while the sprite is pressed.
     virtual void OnMouseDrag(int x, int y);
+    // Whether a press on the sprite stops there: it then reaches no sprite under the pointer
+    // that does not keep presses too. The windows' controls keep them from the scene behind.
+    virtual bool KeepsPresses() const { return false; }
 
     void SetColor(int red, int green, int blue, int alpha);
     // Whether the point lies in MouseRect shifted by the world origin (right and bottom outside).

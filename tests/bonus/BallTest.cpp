@@ -7,14 +7,26 @@
 #include "bonus/VNCatapult.h"
 #include "bonus/VNGameBonus.h"
 #include "data/VNProfiles.h"
+#include "engine/VNLanguage.h"
 #include "flow/VNCommands.h"
+#include "flow/VNFadeScreen.h"
+#include "flow/VNGameScreen.h"
+#include "game/VNCamera.h"
+#include "particles/VNParticleFireworks.h"
+#include "particles/VNParticleLabelBomb.h"
+#include "particles/VNParticlePathdust.h"
+#include "particles/VNParticleSystem.h"
+#include "platform/FontStore.h"
+#include "platform/SpriteEngine.h"
 #include "tests/bonus/CatapultStageGame.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -68,6 +80,38 @@ int RunUntilTouched(TCatapultStageGame& stage, const std::string& box, int limit
         stage.Run(1);
     }
     return limit;
+}
+
+// The top-level sprites of class T alive in the stage now.
+template <typename T> std::vector<const T*> Alive(TCatapultStageGame& stage)
+{
+    std::vector<const T*> found;
+    const TSpriteEngine& sprites = *stage.Engine().SpriteEngine;
+    for (int i = 0; i < sprites.Count(); ++i) {
+        const auto* sprite = dynamic_cast<const T*>(sprites.Items(i));
+        if (sprite != nullptr && !sprite->Deaded())
+            found.push_back(sprite);
+    }
+    return found;
+}
+
+const TVNFadeScreen& Fader(TCatapultStageGame& stage)
+{
+    return *dynamic_cast<const TVNFadeScreen*>(
+        stage.Engine().SpriteEngine->FindSprite(TVNGameScreen::kFader));
+}
+
+// The screen darkens behind a big announcement for 60 ticks, then brightens again.
+void ExpectPulse(TCatapultStageGame& stage)
+{
+    const TVNFadeScreen& fader = Fader(stage);
+    EXPECT_TRUE(fader.Pulsing);
+    EXPECT_EQ(fader.PulseLength, 60);
+    stage.Run(30);
+    EXPECT_EQ(fader.Alpha, 255) << "the scene darkens behind the announcement";
+    stage.Run(100);
+    EXPECT_FALSE(fader.Pulsing);
+    EXPECT_EQ(fader.Alpha, 0) << "and brightens again";
 }
 
 TEST(BallTest, FliesUnderGravityFromItsStartAtTheLaunchPower)
@@ -265,6 +309,148 @@ TEST(BallTest, HittingTheLastTargetEndsTheStageAtTheNextShotEndWithTheReward)
     EXPECT_TRUE((scene.LivesWon == 1 && scene.Score == 15) || scene.Score == 115 || scene.Score == 65)
         << scene.LivesWon << " " << scene.Score;
     EXPECT_EQ(scene.StonesLeft(), 2);
+}
+
+// Clearing the field is announced over a darkened screen, in the colours of its reward.
+struct TRewardCase {
+    const char* Name;
+    int32_t LivesWon;
+    TColorPair Colors;
+};
+
+void PrintTo(const TRewardCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class BallRewardTest : public testing::TestWithParam<TRewardCase>
+{
+};
+
+TEST_P(BallRewardTest, TheAllItemsRewardIsAnnouncedInItsColoursOverADarkenedScreen)
+{
+    const TRewardCase& c = GetParam();
+    TCatapultStageGame::TSetup setup{
+        Stage(Target(1, "enemy", 5, 6) + Target(2, "pocket", 10, 27, "", 400, 560), 2, false)};
+    // The reward is drawn at random: the field is cleared again under new seeds until it is this one.
+    std::unique_ptr<TCatapultStageGame> game;
+    for (setup.Seed = 1; setup.Seed <= 20; ++setup.Seed) {
+        game.reset();
+        game = std::make_unique<TCatapultStageGame>(setup);
+        StartSlow(*game);
+        game->Fire();
+        ASSERT_TRUE(game->RunUntilShotEnds(300));
+        ASSERT_EQ(game->Ball()->Finished, 1);
+        if (game->Scene()->LivesWon == c.LivesWon)
+            break;
+    }
+    TCatapultStageGame& stage = *game;
+    ASSERT_EQ(stage.Scene()->LivesWon, c.LivesWon) << "no seed drew this reward";
+    const std::vector<const TVNParticleLabelBomb*> labels = Alive<TVNParticleLabelBomb>(stage);
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0]->Text, Translate("GameCatapult ALL ITEMS COLLECTED!"));
+    for (const TVNParticleLabelBomb* label : labels) {
+        EXPECT_EQ(label->Colors.Top, c.Colors.Top) << label->Text;
+        EXPECT_EQ(label->Colors.Bottom, c.Colors.Bottom) << label->Text;
+    }
+    ExpectPulse(stage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rewards, BallRewardTest,
+                         testing::Values(TRewardCase{"Life", 1, {0xFFC0FFFF, 0xFFBAC9C9}},
+                                         TRewardCase{"Points", 0, {0xFFFFFFC0, 0xFFDFDFA0}}),
+                         [](const testing::TestParamInfo<TRewardCase>& info) {
+                             return std::string(info.param.Name);
+                         });
+
+TEST(BallTest, ASpecialItemIsAnnouncedOverADarkenedScreen)
+{
+    TCatapultStageGame stage({Stage(Target(1, "spur", 8, 34), 1)});
+    StartSlow(stage);
+    stage.Fire();
+    ASSERT_LT(RunUntilTouched(stage, "spur"), 60);
+    ASSERT_EQ(Alive<TVNParticleLabelBomb>(stage).size(), 1u);
+    ExpectPulse(stage);
+}
+
+// What the ball collects flies to its counter with a trail and a text of the catapult's own look.
+struct TPickupLookCase {
+    const char* Name;
+    int CollideType;
+    const char* Trail;
+    // The trail's base colour and its spreads, each as 0xRRGGBB.
+    uint32_t TrailBase;
+    uint32_t TrailSpread;
+    TColorPair TextColors;
+    bool Centred;
+};
+
+void PrintTo(const TPickupLookCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class BallPickupLookTest : public testing::TestWithParam<TPickupLookCase>
+{
+};
+
+TEST_P(BallPickupLookTest, ThePickUpFliesToItsCounterInTheCatapultsLook)
+{
+    const TPickupLookCase& c = GetParam();
+    TCatapultStageGame stage({Stage(Target(1, "item", 8, c.CollideType), 1)});
+    StartSlow(stage);
+    stage.Fire();
+    ASSERT_LT(RunUntilTouched(stage, "item"), 60);
+    const float startX = std::trunc(std::round(kTargetX - stage.Engine().Camera->X));
+    stage.Run(1);
+
+    const std::vector<const TVNParticlePathdust*> trails = Alive<TVNParticlePathdust>(stage);
+    ASSERT_EQ(trails.size(), 1u);
+    const TVNParticlePathdust& trail = *trails[0];
+    EXPECT_EQ(trail.PictureName, c.Trail);
+    const auto channel = [](uint32_t rgb, int shift) { return static_cast<int>((rgb >> shift) & 0xFF); };
+    EXPECT_EQ(trail.BaseRed, channel(c.TrailBase, 16));
+    EXPECT_EQ(trail.BaseGreen, channel(c.TrailBase, 8));
+    EXPECT_EQ(trail.BaseBlue, channel(c.TrailBase, 0));
+    EXPECT_EQ(trail.RedSpread, channel(c.TrailSpread, 16));
+    EXPECT_EQ(trail.GreenSpread, channel(c.TrailSpread, 8));
+    EXPECT_EQ(trail.BlueSpread, channel(c.TrailSpread, 0));
+
+    const std::vector<const TVNParticleLabel*> labels = Alive<TVNParticleLabel>(stage);
+    ASSERT_EQ(labels.size(), 1u);
+    const TVNParticleLabel& label = *labels[0];
+    EXPECT_EQ(label.Colors.Top, c.TextColors.Top);
+    EXPECT_EQ(label.Colors.Bottom, c.TextColors.Bottom);
+    const TVNEngine& engine = stage.Engine();
+    const float halfWidth = engine.Fonts->TextWidth(engine.BigFont, label.Text) / 2;
+    EXPECT_NEAR(label.X, c.Centred ? startX - halfWidth : startX, 1)
+        << "centred on the pick-up, or from its corner";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PickUps, BallPickupLookTest,
+    testing::Values(
+        TPickupLookCase{"Life", 19, "life.particle", 0xFF3232, 0x320A0A, {0xFF80FFFF, 0xFF7AC9C9}, true},
+        TPickupLookCase{
+            "Stone", 26, "bonusaddons.particle", 0xFFFFFF, 0x646464, {0xFFFFC0FF, 0xFFD889D8}, false},
+        TPickupLookCase{"Points", 11, "points.particle", 0xFFFFFF, 0x646464, {0xFFFFFFC0, 0xFFDFDFA0}, true}),
+    [](const testing::TestParamInfo<TPickupLookCase>& info) { return std::string(info.param.Name); });
+
+TEST(BallTest, AnEnemyHitBurstsWithTheCatapultsSparks)
+{
+    TCatapultStageGame stage({Stage(Target(1, "enemy", 5, 6), 1)});
+    StartSlow(stage);
+    stage.Fire();
+    ASSERT_LT(RunUntilTouched(stage, "enemy"), 60);
+    std::vector<const TVNParticleFireworks*> sparks;
+    for (const TVNParticleFireworks* burst : Alive<TVNParticleFireworks>(stage)) {
+        if (burst->PictureName == "hitenemy.particle")
+            sparks.push_back(burst);
+    }
+    ASSERT_EQ(sparks.size(), 1u);
+    EXPECT_EQ(sparks[0]->Count, 116);
+    EXPECT_EQ(sparks[0]->FadeStep, 10);
+    EXPECT_EQ(sparks[0]->FadeSpread, 10);
 }
 
 TEST(BallTest, FourScoringHitsInOneShotEarnTheComboBonus)

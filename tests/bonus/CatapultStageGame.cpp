@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace
 {
 
@@ -56,9 +58,20 @@ void TCatapultStageGame::LinkGameData() const
 
 void TCatapultStageGame::WriteLevel(const std::string& mapIni) const
 {
-    THKStreams level;
-    level.AddText("map.ini", mapIni);
-    level.SaveToFile(Folder.File("data/maps/level0-" + std::to_string(Setup.Progress) + ".vnc"));
+    const std::string path = Folder.File("data/maps/level0-" + std::to_string(Setup.Progress) + ".vnc");
+    switch (Setup.LevelFile) {
+    case TLevelOnDisk::Container: {
+        THKStreams level;
+        level.AddText("map.ini", mapIni);
+        level.SaveToFile(path);
+        break;
+    }
+    case TLevelOnDisk::Missing:
+        break;
+    case TLevelOnDisk::Raw:
+        std::ofstream(path, std::ios::binary) << mapIni;
+        break;
+    }
 }
 
 TProfile& TCatapultStageGame::Profile()

@@ -26,6 +26,10 @@ class THud;
 class TCatapultStageGame final
 {
 public:
+    // How the stage's level file is laid down: a container holding MapIni, no file at all, or
+    // MapIni's bytes as they stand (a damaged container).
+    enum class TLevelOnDisk : uint8_t { Container, Missing, Raw };
+
     struct TSetup {
         std::string MapIni;
         int32_t Progress = 4;
@@ -37,6 +41,7 @@ public:
         // puts them into the store before any stage; without them every sprite of the stage is
         // drawn as nothing.
         bool StagePictures = false;
+        TLevelOnDisk LevelFile = TLevelOnDisk::Container;
     };
 
     explicit TCatapultStageGame(const TSetup& setup);

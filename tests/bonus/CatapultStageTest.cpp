@@ -7,7 +7,9 @@
 #include "bonus/VNCatapult.h"
 #include "bonus/VNGameBonus.h"
 #include "data/VNProfiles.h"
+#include "engine/VNLanguage.h"
 #include "flow/VNCommands.h"
+#include "game/VNGameplayNotice.h"
 #include "gui/VNBasicGUIControl.h"
 #include "platform/SpriteEngine.h"
 #include "tests/bonus/CatapultStageGame.h"
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 namespace
@@ -149,5 +152,58 @@ TEST(CatapultStageTest, OneStoneFromTheReadyWindowToTheWinWindowPlayedWithTheMou
     EXPECT_EQ(stage.Profile().Points, 500 + score + 10 * stones);
     EXPECT_EQ(stage.Profile().Lifes, 4 + lives);
 }
+
+struct TBrokenStageCase {
+    const char* Name;
+    TCatapultStageGame::TLevelOnDisk File;
+    const char* Bytes;
+};
+
+void PrintTo(const TBrokenStageCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class CatapultBrokenStageTest : public testing::TestWithParam<TBrokenStageCase>
+{
+};
+
+// A stage whose level cannot be read has nothing to throw at: the player is told so and goes
+// back to the map, and the stage pays nothing.
+TEST_P(CatapultBrokenStageTest, ThePlayerIsToldAndGoesBackToTheMapWithTheProfileUnchanged)
+{
+    const TBrokenStageCase& c = GetParam();
+    TCatapultStageGame::TSetup setup{c.Bytes, kStage, 2, 500, 4, 3, true};
+    setup.LevelFile = c.File;
+    TCatapultStageGame stage(setup);
+    ASSERT_TRUE(stage.Enter());
+    const TVNGameBonus& scene = *stage.Scene();
+    EXPECT_EQ(scene.LoadError(), Translate(TVNGameplayNotice::kMessageId));
+    EXPECT_EQ(stage.Catapult(), nullptr) << "nothing to throw";
+    EXPECT_EQ(stage.Ball(), nullptr);
+    stage.Run(30);
+    EXPECT_EQ(stage.Engine().SpriteEngine->FindSprite(kReadyButton.Sprite), nullptr) << "no ready window";
+    stage.Game().SaveScreenshot("catapult-stage-" + std::string(c.Name) + "-level.png");
+
+    // A press on the field throws nothing; after a while the scene leaves for the map.
+    stage.Click(200, 450);
+    for (int tick = 0; tick < TVNGameplayNotice::kReadingTicks + 200 && Issued(stage, cmdProgressMap) == 0;
+         ++tick)
+        stage.Run(1);
+    EXPECT_EQ(Issued(stage, cmdProgressMap), 1);
+    EXPECT_EQ(Issued(stage, cmdWin), 0);
+    const TProfile& profile = stage.Profile();
+    EXPECT_EQ(profile.Points, 500);
+    EXPECT_EQ(profile.Lifes, 4);
+    EXPECT_EQ(profile.BonusAddons, 2);
+    EXPECT_EQ(profile.Progress, kStage);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, CatapultBrokenStageTest,
+    testing::Values(TBrokenStageCase{"Missing", TCatapultStageGame::TLevelOnDisk::Missing, ""},
+                    TBrokenStageCase{"Damaged", TCatapultStageGame::TLevelOnDisk::Raw,
+                                     "not a container at all"}),
+    [](const testing::TestParamInfo<TBrokenStageCase>& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -21,13 +21,15 @@ void PrintTo(const TScriptCase& script, std::ostream* out)
 class CommandScriptTest : public CommandTest, public testing::WithParamInterface<TScriptCase>
 {
 protected:
-    // The scripts alone: this test's game has no level files, and a stage that cannot read its
-    // level would add the requests of its own message.
+    // The scripts alone: this test's game has no level files, and a stage of either kind that
+    // cannot read its level would add the requests of its own message.
     void SetUp() override
     {
         CommandTest::SetUp();
-        Sequencer->Scenes().Add(TSceneKind::Gameplay, "TVNGameFrame",
-                                [](TSprite* parent) { return new TVNGameFrame(parent); });
+        for (const TSceneKind stage : {TSceneKind::Gameplay, TSceneKind::GameBonus}) {
+            Sequencer->Scenes().Add(stage, "TVNGameFrame",
+                                    [](TSprite* parent) { return new TVNGameFrame(parent); });
+        }
     }
 };
 

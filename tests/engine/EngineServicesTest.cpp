@@ -7,6 +7,8 @@
 #include "flow/VNEngineCommandServices.h"
 #include "flow/VNFadeScreen.h"
 #include "flow/VNGameScreen.h"
+#include "particles/VNParticleStardust.h"
+#include "particles/VNParticleSystem.h"
 #include "platform/Device.h"
 #include "platform/SpriteEngine.h"
 #include "tests/support/HeadlessGame.h"
@@ -15,10 +17,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
+
+// The curtains' dust stands just above the curtains.
+constexpr int kCurtainDustZ = 205;
 
 class EngineServicesTest : public testing::Test
 {
@@ -27,15 +37,61 @@ protected:
     {
         TTestData data(Folder.Path());
         data.AddGameFonts();
-        for (const char* name :
-             {"screen_border.engine", "screen_fader.engine", "screen_curtainl.engine",
-              "screen_curtainr.engine", "screen_curtainc.engine", "cursor_up.engine", "cursor_down.engine"}) {
+        for (const char* name : {"screen_border.engine", "screen_fader.engine", "screen_curtainl.engine",
+                                 "screen_curtainr.engine", "screen_curtainc.engine", "cursor_up.engine",
+                                 "cursor_down.engine", "dust.particle"}) {
             data.AddSolidPicture(name, 40, 40, 0xFF808080);
         }
         data.Write();
         Game = std::make_unique<THeadlessGame>(THeadlessGame::TSetup{Folder.Path(), Folder.File("home")});
         ASSERT_TRUE(Game->Started());
         Services = std::make_unique<TVNEngineCommandServices>(*Engine);
+    }
+
+    // The dust emitters of the curtains alive now.
+    std::vector<const TVNParticleStardust*> DustEmitters() const
+    {
+        std::vector<const TVNParticleStardust*> emitters;
+        for (int i = 0; i < Engine->SpriteEngine->Count(); ++i) {
+            auto* dust = dynamic_cast<const TVNParticleStardust*>(Engine->SpriteEngine->Items(i));
+            if (dust != nullptr && !dust->Deaded() && dust->Z() == kCurtainDustZ) {
+                emitters.push_back(dust);
+            }
+        }
+        return emitters;
+    }
+
+    // Where the curtains' dust emitters stand.
+    std::multiset<std::pair<int, int>> DustPlaces() const
+    {
+        std::multiset<std::pair<int, int>> places;
+        for (const TVNParticleStardust* dust : DustEmitters()) {
+            places.emplace(static_cast<int>(dust->X), static_cast<int>(dust->Y));
+        }
+        return places;
+    }
+
+    // Emitters that have let dust out so far.
+    int EmittingDust() const
+    {
+        int emitting = 0;
+        for (const TVNParticleStardust* dust : DustEmitters()) {
+            emitting += dust->Emitted > 0 ? 1 : 0;
+        }
+        return emitting;
+    }
+
+    // The single specks of the ring round the middle.
+    std::vector<const TVNParticleSimple*> RingDust() const
+    {
+        std::vector<const TVNParticleSimple*> ring;
+        for (int i = 0; i < Engine->SpriteEngine->Count(); ++i) {
+            auto* particle = dynamic_cast<const TVNParticleSimple*>(Engine->SpriteEngine->Items(i));
+            if (particle != nullptr && !particle->Deaded() && particle->Z() == kCurtainDustZ) {
+                ring.push_back(particle);
+            }
+        }
+        return ring;
     }
 
     TTempDir Folder;
@@ -73,6 +129,39 @@ TEST_F(EngineServicesTest, TheCommandsCurtainsFaderAndPointerOptionAct)
     EXPECT_TRUE(Engine->Cursor->DrawOwn);
     Services->ApplyCursorOption(false);
     EXPECT_FALSE(Engine->Cursor->DrawOwn);
+}
+
+// Closing, the curtains raise dust down both edges of the screen; opening, also at the top and
+// the bottom of the line where they meet, and in a ring round the middle.
+TEST_F(EngineServicesTest, TheCurtainsRaiseDustAsTheyCloseAndOpen)
+{
+    const std::multiset<std::pair<int, int>> edges = {{10, 0},  {10, 150},  {10, 300},  {10, 450},
+                                                      {790, 0}, {790, 150}, {790, 300}, {790, 450}};
+    Services->CloseCurtains();
+    EXPECT_EQ(DustPlaces(), edges);
+    EXPECT_TRUE(RingDust().empty());
+    Game->Run(20);
+    EXPECT_GT(EmittingDust(), 0) << "the dust trickles out as the curtains close";
+    for (int tick = 0; tick < 300 && !DustEmitters().empty(); ++tick) {
+        Game->Run(1);
+    }
+    ASSERT_TRUE(DustEmitters().empty()) << "the closing's dust settles";
+
+    Services->OpenCurtains();
+    std::multiset<std::pair<int, int>> opening = edges;
+    opening.insert({{400, 0}, {400, 505}});
+    EXPECT_EQ(DustPlaces(), opening);
+    const std::vector<const TVNParticleSimple*> ring = RingDust();
+    ASSERT_EQ(ring.size(), 30u);
+    for (const TVNParticleSimple* particle : ring) {
+        EXPECT_EQ(particle->PictureName, "dust.particle");
+        EXPECT_NEAR(std::hypot(particle->X - 400, particle->Y - 300), 205, 0.01);
+    }
+    Game->Run(20);
+    EXPECT_GT(EmittingDust(), 0) << "the dust trickles out as the curtains open";
+    for (const std::string& error : Game->TraceOf("error")) {
+        EXPECT_EQ(error.find("dust"), std::string::npos) << error;
+    }
 }
 
 TEST_F(EngineServicesTest, TheDisplayOptionsApplyLive)

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 namespace
@@ -422,14 +423,14 @@ class TLanceProbe final : public TSprite, public IVNLanceStrike, public IVNLance
 public:
     explicit TLanceProbe(TSprite* parent) : TSprite(parent) {}
     void RestartReach() override { ++Reaches; }
-    void RestartSwing(bool firstAttack) override
+    void RestartSwing(std::optional<bool> firstAttack) override
     {
         ++Swings;
         First = firstAttack;
     }
     int Reaches = 0;
     int Swings = 0;
-    bool First = false;
+    std::optional<bool> First;
 };
 
 enum class TPose : uint8_t { Standing, Crouching, Hanging, Jumping };
@@ -490,6 +491,8 @@ TEST_P(PlayerAttackTest, EachPoseHasItsAttackAndReturnsToIt)
     EXPECT_EQ(body->Swings, 1);
     if (c.Attack == kPlayerAttack) {
         EXPECT_EQ(body->First, first);
+    } else {
+        EXPECT_EQ(body->First, std::nullopt) << "only a standing attack picks the way the lance swings";
     }
     EXPECT_EQ(Sounds().back(), c.Sound);
     Release(kKeyLeftCtrl);

@@ -1,6 +1,8 @@
 #include "tests/game/HudTestLevel.h"
 
 #include <cmath>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace
@@ -200,5 +202,53 @@ TEST_F(WeaponTest, TheBodySwingsInFrontOfTheHeroDuringAnAttack)
     Run(30);
     EXPECT_FALSE(body.Bound);
 }
+
+struct TJumpAttackCase {
+    const char* Name;
+    bool FacingLeft;
+    float SwingSign;
+};
+
+void PrintTo(const TJumpAttackCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class WeaponJumpAttackTest : public WeaponTest, public testing::WithParamInterface<TJumpAttackCase>
+{
+};
+
+// Only the standing attacks pick a side to swing to; an attack in the air swings the way the last
+// standing one did.
+TEST_P(WeaponJumpAttackTest, TheBodySwingsTheWayTheLastStandingAttackDid)
+{
+    const TJumpAttackCase& c = GetParam();
+    StartOnFoot("", 0);
+    auto& body = *Find<TVNMyWeaponBody>(TVNMyWeaponBody::kName);
+    for (int attack = 0; attack < 10 && body.FirstAttack != 1; ++attack)
+        Attack();
+    ASSERT_EQ(body.FirstAttack, 1) << "no standing attack played the first animation";
+    if (c.FacingLeft)
+        Hero().FaceLeft();
+    // The intents are set by hand here: no steering turns them into walks toward a click.
+    Hero().Steering.reset();
+    Hero().MouseAction = kIntentJump;
+    Run(3);
+    ASSERT_EQ(Hero().State, kPlayerJump);
+    Hero().MouseAction = kIntentJumpAttack;
+    Run(5);
+    ASSERT_EQ(Hero().State, kPlayerAttackJump);
+    EXPECT_EQ(body.SwingTicks, 5);
+    EXPECT_EQ(body.FirstAttack, 1);
+    // Five ticks of swing at a tenth of a radian each; the world step nudges the body a little.
+    EXPECT_NEAR(body.Body()->GetRotation(), c.SwingSign * 0.5f, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, WeaponJumpAttackTest,
+                         testing::Values(TJumpAttackCase{"FacingRight", false, 1},
+                                         TJumpAttackCase{"FacingLeft", true, -1}),
+                         [](const testing::TestParamInfo<TJumpAttackCase>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 } // namespace

@@ -1,12 +1,17 @@
 // The window manager: opening, closing, disabling and enabling windows by name, dialogs over
 // windows, and the keyboard routed into the profile-name edits.
 #include "engine/VNEngine.h"
+#include "game/VNMyPlayer.h"
 #include "gui/VNBasicGUIButton.h"
 #include "gui/VNBasicGUIEdit.h"
 #include "gui/VNBasicGUIForm.h"
 #include "gui/VNBasicGUIFrame.h"
 #include "platform/Keyboard.h"
 #include "tests/gui/GuiTestGame.h"
+
+#include <memory>
+#include <ostream>
+#include <string>
 
 namespace
 {
@@ -236,6 +241,74 @@ TEST_F(ManagerWindowTest, WindowStillFadingOutIsReplacedAtOnce)
     EXPECT_EQ(ClickCommands(), std::vector<int>{kMenuCommand});
     EXPECT_EQ(AddedSprites(), 3);
 }
+
+// Stands for the scene behind the windows: it takes presses anywhere on the screen.
+class TFieldProbe final : public TSpriteEx
+{
+public:
+    explicit TFieldProbe(TSprite* parent) : TSpriteEx(parent) { MouseRect = {0, 0, 800, 600}; }
+    void OnMouseDown(int, int) override { ++Presses; }
+    int Presses = 0;
+};
+
+// Stands for the mouse steering of a hero in a level.
+class TSteeringProbe final : public IVNPlayerSteering
+{
+public:
+    explicit TSteeringProbe(int& clicks) : Clicks(clicks) {}
+    void Click(TVNMyPlayer&) override { ++Clicks; }
+    void Update(TVNMyPlayer&) override {}
+
+private:
+    int& Clicks;
+};
+
+struct TPressCase {
+    const char* Name;
+    int X;
+    int Y;
+    bool WindowDisabled;
+    bool ReachesTheScene;
+};
+
+void PrintTo(const TPressCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class ManagerWindowPressTest : public ManagerWindowTest, public testing::WithParamInterface<TPressCase>
+{
+};
+
+// A press on a window stops there: the scene behind it and the hero steered by the mouse never
+// see it, whether it lands on a button or on the window's panel.
+TEST_P(ManagerWindowPressTest, APressOnAWindowStopsThere)
+{
+    const TPressCase& c = GetParam();
+    auto* field = new TFieldProbe(Engine->SpriteEngine.get());
+    int steered = 0;
+    auto* hero = new TVNMyPlayer(Engine->SpriteEngine.get(), Engine->Camera.get());
+    hero->Moved = false;
+    hero->Visible = false;
+    hero->Steering = std::make_unique<TSteeringProbe>(steered);
+    Open("GuiMenu");
+    RunUntilOpen();
+    if (c.WindowDisabled) {
+        Gui->EnableHandler("GuiMenu", false);
+    }
+    Click(c.X, c.Y);
+    EXPECT_EQ(field->Presses, c.ReachesTheScene ? 1 : 0);
+    EXPECT_EQ(steered, c.ReachesTheScene ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ManagerWindowPressTest,
+                         testing::Values(TPressCase{"OnTheButton", 400, 300, false, false},
+                                         TPressCase{"OnThePanel", 200, 300, false, false},
+                                         TPressCase{"OnADisabledWindow", 400, 300, true, false},
+                                         TPressCase{"BesideTheWindow", 400, 500, false, true}),
+                         [](const testing::TestParamInfo<TPressCase>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 class ManagerKeyboardTest : public GuiTest
 {

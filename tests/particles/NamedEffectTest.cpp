@@ -39,6 +39,15 @@ INSTANTIATE_TEST_SUITE_P(
     ScreenEffects, NamedEffectTest,
     ::testing::Values(TEffectCase{"SpecialItem", [] { SpecialItemEffect("Golden Spur", 2); }},
                       TEffectCase{"ProgressLabel", [] { ProgressLabelEffect("SUPER!", "+50 points"); }},
+                      TEffectCase{"ScreenHitEnemy", [] { ScreenHitEnemy(300, 200); }},
+                      TEffectCase{"ScreenStonesLabel",
+                                  [] {
+                                      ScreenStonesLabel({320, 380}, {207, 40}, "+1 stone");
+                                  }},
+                      TEffectCase{"ScreenLifeLabel",
+                                  [] {
+                                      ScreenLifeLabel({320, 380}, {127, 40}, "+1 life");
+                                  }},
                       TEffectCase{"CurtainEdgeDust", [] { CurtainEdgeDust(); }},
                       TEffectCase{"CurtainCentreDust", [] { CurtainCentreDust(); }},
                       TEffectCase{"CurtainRingDust", [] { CurtainRingDust(); }},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -105,6 +107,39 @@ TEST(SpriteEngineMouse, EveryTopLevelSpriteUnderThePointerGetsTheEvent)
     aside->MouseRect = {300, 300, 400, 400};
     scene.Engine.MouseDownPass(50, 50);
     EXPECT_EQ(log, (std::vector<std::string>{"back:down", "front:down"}));
+}
+
+// A window's control: presses on it are kept from the sprites behind.
+class TKeepingSprite final : public TLoggingSprite
+{
+public:
+    using TLoggingSprite::TLoggingSprite;
+    bool KeepsPresses() const override { return true; }
+};
+
+TEST(SpriteEngineMouse, APressOnSpritesThatKeepPressesGoesToThemAlone)
+{
+    TSpriteTestScene scene;
+    std::vector<std::string> log;
+    auto* scenery = new TLoggingSprite(&scene.Engine, "scenery", log);
+    auto* panel = new TKeepingSprite(&scene.Engine, "panel", log);
+    auto* button = new TKeepingSprite(&scene.Engine, "button", log);
+    scenery->MouseRect = {0, 0, 800, 600};
+    panel->MouseRect = {100, 100, 300, 200};
+    button->MouseRect = {150, 120, 250, 180};
+
+    EXPECT_TRUE(scene.Engine.MouseDownPass(200, 150));
+    EXPECT_TRUE(scene.Engine.MouseDownPass(110, 110));
+    EXPECT_EQ(log, (std::vector<std::string>{"panel:down", "button:down", "panel:down"}));
+    EXPECT_FALSE(scenery->MouseDown);
+    // The release still reaches every sprite under the pointer.
+    scene.Engine.MouseUpPass(200, 150);
+    EXPECT_EQ(log.back(), "button:up");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "scenery:up"), 1);
+
+    log.clear();
+    EXPECT_FALSE(scene.Engine.MouseDownPass(500, 400));
+    EXPECT_EQ(log, std::vector<std::string>{"scenery:down"});
 }
 
 TEST(SpriteEngineMouse, PlainAndDeadSpritesAreLeftOut)

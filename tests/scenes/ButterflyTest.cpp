@@ -4,10 +4,12 @@
 #include "scenes/VNMyButterfly.h"
 #include "tests/scenes/SceneTestGame.h"
 
+#include "gui/VNBasicGUI.h"
 #include "platform/Canvas.h"
 #include "platform/ImageStore.h"
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 namespace
@@ -243,6 +245,42 @@ TEST_F(ButterflyTest, ThePointerBrightensItAndAFrozenButterflyIgnoresPointerAndC
     EXPECT_EQ(butterfly.Fleeing, 0);
     EXPECT_EQ(butterfly.X, x) << "a frozen butterfly does not move";
 }
+
+struct TBehindTheMenu {
+    const char* Name;
+    int X;
+    int Y;
+};
+
+void PrintTo(const TBehindTheMenu& place, std::ostream* out)
+{
+    *out << place.Name;
+}
+
+class ButterflyBehindTheMenuTest : public ButterflyTest, public testing::WithParamInterface<TBehindTheMenu>
+{
+};
+
+// The menu's bar lies over the butterflies: a press on it is the bar's alone.
+TEST_P(ButterflyBehindTheMenuTest, APressOnTheMenuBarLeavesTheButterflyBehindItAlone)
+{
+    const TBehindTheMenu& place = GetParam();
+    auto& butterfly = Add<TVNMyButterfly>("Butterfly");
+    butterfly.Start(5, 0, place.Y, place.X, place.Y, place.X);
+    butterfly.FadeIn(255, 255, 255, 2);
+    ASSERT_NE(Engine->GUI->BuildWindow("GuiMenu"), nullptr);
+    Run(60);
+    ClickOn(butterfly);
+    EXPECT_EQ(butterfly.Fleeing, 0);
+    EXPECT_EQ(Bursts("menu.particle"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bar, ButterflyBehindTheMenuTest,
+                         testing::Values(TBehindTheMenu{"UnderThePlayButton", 400, 540},
+                                         TBehindTheMenu{"UnderThePanelsEdge", 280, 540}),
+                         [](const testing::TestParamInfo<TBehindTheMenu>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 TEST_F(ButterflyTest, TheMenuButterflyTrailsSparksOnAboutOneTickInFive)
 {
