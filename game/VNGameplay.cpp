@@ -4,7 +4,6 @@
 #include "data/VNProfiles.h"
 #include "engine/VNCursor.h"
 #include "engine/VNEngine.h"
-#include "engine/VNGameCommands.h"
 #include "engine/VNLanguage.h"
 #include "game/VNBox.h"
 #include "game/VNCamera.h"
