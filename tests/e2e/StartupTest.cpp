@@ -111,6 +111,7 @@ TEST(StartupTest, TheLoadingScreenHalfWayAndThePromptBehindTheCurtains)
             halfWay = game.Screenshot();
         }
     };
+    game.SetDrawing(THeadlessGame::TDrawing::EveryTick);
     game.Run(kAfterLoadingTick - kLoadingTick + 2);
     ASSERT_EQ(halfWay.Width, 800);
     std::string error;

@@ -341,6 +341,7 @@ TEST_F(LoadingSceneTest, TheBarIsSeenGrowingWhileThePicturesLoad)
             fill = loading->BarFill;
         }
     };
+    Game->SetDrawing(THeadlessGame::TDrawing::EveryTick);
     Game->Run(60);
     ASSERT_GT(fill, 0);
     ASSERT_LT(fill, 698);

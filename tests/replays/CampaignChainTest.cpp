@@ -7,7 +7,6 @@
 #include "engine/VNEngine.h"
 #include "engine/VNLevelTables.h"
 #include "flow/VNCommands.h"
-#include "platform/Canvas.h"
 #include "tests/flows/FlowScreens.h"
 #include "tests/replays/StageRun.h"
 #include "tests/support/HeadlessGame.h"
@@ -82,10 +81,11 @@ protected:
             fs::create_directory_symlink(built / "locale", Folder.File("locale"));
         }
         // Drawn only for the picture at the end: the eight stages go several times faster.
-        Game = std::make_unique<THeadlessGame>(THeadlessGame::TSetup{.DataDir = Folder.Path(),
-                                                                     .HomeDir = Folder.File("home"),
-                                                                     .Seed = TStageRun::kSeed,
-                                                                     .Pixels = false});
+        Game = std::make_unique<THeadlessGame>(
+            THeadlessGame::TSetup{.DataDir = Folder.Path(),
+                                  .HomeDir = Folder.File("home"),
+                                  .Seed = TStageRun::kSeed,
+                                  .Drawing = THeadlessGame::TDrawing::Nothing});
         ASSERT_TRUE(Game->Started());
     }
 
@@ -194,7 +194,7 @@ TEST_F(CampaignChainTest, AFreshPlayerWinsTheFirstEightStagesOneAfterAnother)
     EXPECT_EQ(TimesIssued(*Game, cmdWin), kLastChainedStage);
     const std::vector<std::string> errors = Game->TraceOf("error");
     EXPECT_TRUE(errors.empty()) << errors.front();
-    engine.Canvas->SetRasterize(true);
+    Game->SetDrawing(THeadlessGame::TDrawing::LastTickOfEachRun);
     ASSERT_TRUE(RunUntilShown(*Game, "GameProgress", kSceneLimit));
     Game->SaveScreenshot("campaign-chain-map-after-stage-8.png");
 }

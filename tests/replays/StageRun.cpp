@@ -100,8 +100,11 @@ bool TStageRun::Open()
     }
 
     // A stage run looks at the game's state only; drawing nothing makes it several times faster.
-    Headless = std::make_unique<THeadlessGame>(THeadlessGame::TSetup{
-        .DataDir = Folder.Path(), .HomeDir = Folder.File("home"), .Seed = kSeed, .Pixels = false});
+    Headless =
+        std::make_unique<THeadlessGame>(THeadlessGame::TSetup{.DataDir = Folder.Path(),
+                                                              .HomeDir = Folder.File("home"),
+                                                              .Seed = kSeed,
+                                                              .Drawing = THeadlessGame::TDrawing::Nothing});
     if (!Headless->Started()) {
         Problem = "the game did not start: " + Headless->StartUpError();
         return false;

@@ -26,7 +26,7 @@ THeadlessGame::THeadlessGame(const TSetup& setup)
     try {
         Engine = CreateGameEngine(options);
         Engine->StartUp();
-        Engine->Canvas->SetRasterize(setup.Pixels);
+        Drawing = setup.Drawing;
         App = std::make_unique<TApplication>(*Engine->Device, *Engine->Timer);
     } catch (const std::exception& error) {
         Failure = error.what();
@@ -62,8 +62,18 @@ void THeadlessGame::Click(int tick, int x, int y)
 void THeadlessGame::Run(int ticks)
 {
     ASSERT_TRUE(Started()) << StartUpError();
+    const int lastTick = Engine->Tick() + ticks;
+    if (ticks > 1) {
+        RunUntil(lastTick - 1, Drawing == TDrawing::EveryTick);
+    }
+    RunUntil(lastTick, Drawing != TDrawing::Nothing);
+}
+
+void THeadlessGame::RunUntil(int lastTick, bool rasterize)
+{
+    Engine->Canvas->SetRasterize(rasterize);
     TRunOptions run;
-    run.MaxTicks = Engine->Tick() + ticks;
+    run.MaxTicks = lastTick;
     run.Script = &Input;
     std::string error;
     EXPECT_TRUE(App->Run(*Engine, run, error)) << error;

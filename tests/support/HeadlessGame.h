@@ -29,13 +29,18 @@ class TApplication;
 class THeadlessGame final
 {
 public:
+    // Which ticks are rasterised after start-up. Rasterising is most of a tick's cost, and
+    // every frame is drawn whole on a cleared screen, so by default only the last tick of each
+    // Run(), the frame Screenshot() reads, is drawn. Runs that only check the game's state draw
+    // nothing (screenshots are then blank); a test that reads the screen in the middle of a run
+    // draws every tick.
+    enum class TDrawing : uint8_t { Nothing, LastTickOfEachRun, EveryTick };
+
     struct TSetup {
         std::string DataDir;
         std::string HomeDir;
         uint32_t Seed = 1;
-        // False for runs that only check the game's state: nothing is rasterised from the end of
-        // start-up on, which makes a tick several times cheaper (screenshots are then blank).
-        bool Pixels = true;
+        TDrawing Drawing = TDrawing::LastTickOfEachRun;
     };
 
     // Creates the engine and runs its start-up. A start-up failure fails the test; Started()
@@ -57,6 +62,8 @@ public:
     void Click(int tick, int x, int y);
     // Runs `ticks` more ticks (fewer when the game closes its window).
     void Run(int ticks);
+    // Which ticks the following runs rasterise.
+    void SetDrawing(TDrawing drawing) { Drawing = drawing; }
     int Tick() const { return Engine->Tick(); }
 
     // The logical screen as drawn by the last tick.
@@ -71,7 +78,10 @@ public:
     std::vector<int> Commands() const;
 
 private:
+    void RunUntil(int lastTick, bool rasterize);
+
     TInputScript Input;
+    TDrawing Drawing = TDrawing::LastTickOfEachRun;
     std::unique_ptr<TApplication> App;
     std::string Failure;
 };
