@@ -7,20 +7,36 @@ target_compile_options(lh_build_flags INTERFACE -Wall -Wextra)
 # Tests, tools, benchmarks and the program entry see every area from the source root.
 add_library(lh_source_root INTERFACE)
 target_include_directories(lh_source_root INTERFACE ${PROJECT_SOURCE_DIR})
+# Test code only drives the game: it is never optimised, in any configuration, as it compiles
+# nearly three times faster that way.
+set(lh_test_code $<BOOL:$<TARGET_PROPERTY:LH_TEST_CODE>>)
+target_compile_options(lh_build_flags INTERFACE $<${lh_test_code}:-O0>)
 if(LH_SANITIZE)
-    # The game's own code is optimised a little so whole-game tests keep a fair pace; test code
-    # is not, as it compiles nearly three times faster that way and only drives the game. Line
+    # The game's own code is optimised a little so whole-game tests keep a fair pace. Line
     # tables (-g1) are all the sanitizers' reports need for file and line, and compile a fifth
     # to a third faster than full debug information.
+    set(lh_game_code $<NOT:${lh_test_code}>)
     target_compile_options(lh_build_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                                    -fno-sanitize-recover=undefined -g1
-                                                    $<IF:$<BOOL:$<TARGET_PROPERTY:LH_TEST_CODE>>,-O0,-O1>)
+                                                    -fno-sanitize-recover=undefined
+                                                    $<${lh_game_code}:-O1> $<${lh_game_code}:-g1>)
+    # Test code is watched by AddressSanitizer alone and has no line tables: the undefined
+    # behaviour checks of its assertion macros were two fifths of its compile time, and its
+    # failures name their own file and line.
+    target_compile_options(lh_build_flags INTERFACE $<${lh_test_code}:-fno-sanitize=undefined>
+                                                    $<${lh_test_code}:-g0>)
     target_link_options(lh_build_flags INTERFACE -fsanitize=address,undefined)
 endif()
 if(LH_FUZZ AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     # Coverage for libFuzzer in every library the fuzz targets link.
     target_compile_options(lh_build_flags INTERFACE -fsanitize=fuzzer-no-link)
 endif()
+
+# The standard headers nearly every unit of the game includes: parsing them is most of the time a
+# small unit takes to compile, so each library and tool parses them once.
+function(lh_precompile_common_headers target)
+    target_precompile_headers(${target} PRIVATE ${ARGN} <algorithm> <array> <cmath> <cstdint> <functional>
+                                                <memory> <optional> <string> <string_view> <vector>)
+endfunction()
 
 function(lh_glob_sources out_var dirs pattern)
     set(found)
@@ -55,6 +71,7 @@ function(lh_area area)
     lh_glob_sources(srcs ${area} "*.cpp")
     add_library(lh_${area} STATIC ${srcs} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
     target_include_directories(lh_${area} PRIVATE ${view})
+    lh_precompile_common_headers(lh_${area})
     target_link_libraries(lh_${area} PUBLIC lh_build_flags)
     foreach(below IN LISTS ARG_USES)
         target_link_libraries(lh_${area} PUBLIC lh_${below})
@@ -88,7 +105,7 @@ function(lh_add_test_suite area)
                                                     LH_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     set_target_properties(test_${area} PROPERTIES LH_TEST_CODE ON)
     # GoogleTest's headers are most of what a small test file compiles; parse them once a suite.
-    target_precompile_headers(test_${area} PRIVATE <gtest/gtest.h> <memory> <string> <vector>)
+    lh_precompile_common_headers(test_${area} <gtest/gtest.h>)
     if(ARG_DATA)
         add_dependencies(test_${area} ${ARG_DATA})
     endif()
