@@ -7,6 +7,7 @@
 #include "platform/CommandLine.h"
 #include "platform/Device.h"
 #include "platform/FrameTimer.h"
+#include "platform/ImageStore.h"
 #include "platform/InputRecorder.h"
 #include "platform/InputScript.h"
 #include "platform/Paths.h"
@@ -94,6 +95,7 @@ int RunGame(TCommandLine commandLine, char** argv)
         }
         Engine->StartUp();
         Engine->Canvas->SetRasterize(!commandLine.NoDraw);
+        Engine->Images->SetSizesOnly(commandLine.NoDraw);
     } catch (const std::exception& failure) {
         return StartUpFailed(failure.what(), commandLine.Headless);
     }

@@ -78,6 +78,29 @@ TCovers MeasureCovers(const SDL_Surface& surface)
     return covers;
 }
 
+// The width and height a PNG's header gives, without decoding the rest.
+std::optional<std::pair<int, int>> PngSize(const std::vector<uint8_t>& png)
+{
+    static constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                             0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    constexpr size_t kHeaderSize = sizeof(kSignature) + 8;
+    if (png.size() < kHeaderSize || !std::equal(std::begin(kSignature), std::end(kSignature), png.begin())) {
+        return std::nullopt;
+    }
+    auto bigEndian = [&](size_t at) {
+        return uint32_t{png[at]} << 24 | uint32_t{png[at + 1]} << 16 | uint32_t{png[at + 2]} << 8 |
+               png[at + 3];
+    };
+    // PNG allows up to 2^31 - 1 pixels a side; the game's pictures are far smaller.
+    constexpr uint32_t kLargestSide = 16384;
+    const uint32_t width = bigEndian(sizeof(kSignature));
+    const uint32_t height = bigEndian(sizeof(kSignature) + 4);
+    if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide) {
+        return std::nullopt;
+    }
+    return std::pair{static_cast<int>(width), static_cast<int>(height)};
+}
+
 } // namespace
 
 TImage::TImage(std::string name, int width, int height, int patternWidth, int patternHeight)
@@ -154,18 +177,52 @@ bool TImageStore::LoadFromMemory(const std::string& name, const std::vector<uint
 TImage* TImageStore::Decode(const std::string& name, const std::vector<uint8_t>& png, int patternWidth,
                             int patternHeight)
 {
-    SDL_Surface* surface = DecodePngSurface(png);
-    if (surface == nullptr) {
+    const auto size = PngSize(png);
+    if (!size) {
         return nullptr;
     }
-    auto image = std::make_unique<TImage>(name, surface->w, surface->h, patternWidth, patternHeight);
+    auto image = std::make_unique<TImage>(name, size->first, size->second, patternWidth, patternHeight);
+    if (!SizesOnly && !DecodePixels(*image, png)) {
+        return nullptr;
+    }
+    return Add(std::move(image));
+}
+
+bool TImageStore::DecodePixels(TImage& image, const std::vector<uint8_t>& png)
+{
+    SDL_Surface* surface = DecodePngSurface(png);
+    if (surface == nullptr) {
+        return false;
+    }
     TCovers covers = MeasureCovers(*surface);
-    image->Opaque = covers.Opaque;
-    image->TileColumns = covers.Columns;
-    image->TileCovers = std::move(covers.Tiles);
-    const bool uploaded = Upload(*image, surface);
+    image.Opaque = covers.Opaque;
+    image.TileColumns = covers.Columns;
+    image.TileCovers = std::move(covers.Tiles);
+    const bool uploaded = Upload(image, surface);
     SDL_FreeSurface(surface);
-    return uploaded ? Add(std::move(image)) : nullptr;
+    return uploaded;
+}
+
+bool TImageStore::SourcePng(const TImage& image, std::vector<uint8_t>& png) const
+{
+    if (image.SourceArchive == nullptr) {
+        png = image.Png;
+        return true;
+    }
+    return image.SourceArchive->ReadRecord(image.Name(), png);
+}
+
+void TImageStore::SetSizesOnly(bool on)
+{
+    if (SizesOnly && !on) {
+        std::vector<uint8_t> png;
+        for (const std::unique_ptr<TImage>& image : Images) {
+            if (image->Tex == nullptr && SourcePng(*image, png)) {
+                DecodePixels(*image, png);
+            }
+        }
+    }
+    SizesOnly = on;
 }
 
 TImage* TImageStore::Add(std::unique_ptr<TImage> image)
@@ -191,19 +248,14 @@ void TImageStore::RemoveAll()
 
 void TImageStore::ReloadTextures()
 {
+    std::vector<uint8_t> png;
     for (const std::unique_ptr<TImage>& image : Images) {
         if (image->Tex != nullptr) {
             SDL_DestroyTexture(image->Tex);
             image->Tex = nullptr;
         }
-        std::vector<uint8_t> archived;
-        if (image->SourceArchive != nullptr && !image->SourceArchive->ReadRecord(image->Name(), archived)) {
-            continue;
-        }
-        if (SDL_Surface* surface =
-                DecodePngSurface(image->SourceArchive != nullptr ? archived : image->Png)) {
-            Upload(*image, surface);
-            SDL_FreeSurface(surface);
+        if (!SizesOnly && SourcePng(*image, png)) {
+            DecodePixels(*image, png);
         }
     }
 }

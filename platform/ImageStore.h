@@ -94,12 +94,23 @@ public:
 
     void SetRenderer(SDL_Renderer* renderer) { Renderer = renderer; }
 
+    // A store of sizes only reads each picture's size from its PNG header and makes no texture:
+    // for runs that draw nothing (stage replays, the stage solver), where decoding every picture
+    // would be most of their start. Turned off, it decodes the pictures it holds.
+    void SetSizesOnly(bool on);
+
 private:
     // The new picture, or null when the PNG does not decode or upload.
     TImage* Decode(const std::string& name, const std::vector<uint8_t>& png, int patternWidth,
                    int patternHeight);
+    // Decodes the picture's pixels into its texture and tile covers; false when they do not
+    // decode or upload.
+    bool DecodePixels(TImage& image, const std::vector<uint8_t>& png);
     bool Upload(TImage& image, SDL_Surface* surface);
+    // The PNG bytes a picture was made from, read again from its archive when it came from one.
+    bool SourcePng(const TImage& image, std::vector<uint8_t>& png) const;
 
     SDL_Renderer* Renderer;
+    bool SizesOnly = false;
     std::vector<std::unique_ptr<TImage>> Images;
 };

@@ -92,6 +92,30 @@ TEST_F(ImageStoreTest, WithoutADevicePicturesHaveSizesButNoTextureUntilOneArrive
     Store.RemoveAll(); // before the renderer goes
 }
 
+// Runs that draw nothing read only the pictures' headers; once drawing, the pictures they hold
+// are decoded into textures after all.
+TEST_F(ImageStoreTest, AStoreOfSizesOnlyReadsHeadersAndDecodesWhenTurnedOff)
+{
+    THeadlessDevice headless;
+    Store.SetRenderer(headless.Device.RendererHandle());
+    Store.SetSizesOnly(true);
+    ASSERT_TRUE(Store.LoadFromArchive(Archive, "Hero.player"));
+    const TImage* hero = Store.Find("Hero.player");
+    EXPECT_EQ(hero->Width(), 128);
+    EXPECT_EQ(hero->Height(), 96);
+    EXPECT_EQ(hero->PatternCount(), 8);
+    EXPECT_EQ(hero->Texture(), nullptr);
+    EXPECT_FALSE(Store.LoadFromArchive(Archive, "broken.engine")) << "not even a header";
+    std::vector<uint8_t> huge = EncodePng(TPixels(4, 4, 0xFF000000));
+    huge[16] = 0x7F; // a width of over two billion pixels
+    EXPECT_FALSE(Store.LoadFromMemory("huge.engine", huge, 4, 4));
+
+    Store.SetSizesOnly(false);
+    EXPECT_NE(hero->Texture(), nullptr);
+    EXPECT_TRUE(hero->FullyOpaque());
+    Store.RemoveAll(); // before the renderer goes
+}
+
 // Opaque pictures may be copied instead of blended; one pixel short of full alpha is enough to
 // need blending.
 TEST_F(ImageStoreTest, APictureIsOpaqueOnlyWhenEveryPixelHasFullAlpha)

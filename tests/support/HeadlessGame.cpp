@@ -5,6 +5,7 @@
 #include "platform/Canvas.h"
 #include "platform/Device.h"
 #include "platform/FrameTimer.h"
+#include "platform/ImageStore.h"
 #include "platform/Paths.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ THeadlessGame::THeadlessGame(const TSetup& setup)
     try {
         Engine = CreateGameEngine(options);
         Engine->StartUp();
-        Drawing = setup.Drawing;
+        SetDrawing(setup.Drawing);
         App = std::make_unique<TApplication>(*Engine->Device, *Engine->Timer);
     } catch (const std::exception& error) {
         Failure = error.what();
@@ -57,6 +58,12 @@ void THeadlessGame::Click(int tick, int x, int y)
 {
     Script(std::to_string(tick) + " move " + std::to_string(x) + " " + std::to_string(y) + "\n" +
            std::to_string(tick) + " down\n" + std::to_string(tick + 1) + " up\n");
+}
+
+void THeadlessGame::SetDrawing(TDrawing drawing)
+{
+    Drawing = drawing;
+    Engine->Images->SetSizesOnly(drawing == TDrawing::Nothing);
 }
 
 void THeadlessGame::Run(int ticks)

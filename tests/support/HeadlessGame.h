@@ -62,8 +62,9 @@ public:
     void Click(int tick, int x, int y);
     // Runs `ticks` more ticks (fewer when the game closes its window).
     void Run(int ticks);
-    // Which ticks the following runs rasterise.
-    void SetDrawing(TDrawing drawing) { Drawing = drawing; }
+    // Which ticks the following runs rasterise. A game that draws nothing reads only the sizes
+    // of the pictures it loads, and decodes them when it starts drawing.
+    void SetDrawing(TDrawing drawing);
     int Tick() const { return Engine->Tick(); }
 
     // The logical screen as drawn by the last tick.
