@@ -93,8 +93,13 @@ endfunction()
 # An area runs as one CTest test: a process start costs more than most unit tests, and GoogleTest
 # names every failing case in the output. Areas of long whole-game runs pass EACH_CASE to get a
 # CTest test per case instead, so they spread over the cores and can be picked with `ctest -R`.
+# COST is about how many seconds the suite (or each of its cases) takes in the sanitizer build:
+# CTest starts the longest first, so that no long run is left going alone at the end.
 function(lh_add_test_suite area)
-    cmake_parse_arguments(ARG "EACH_CASE" "" "LIBS;DATA" ${ARGN})
+    cmake_parse_arguments(ARG "EACH_CASE" "COST" "LIBS;DATA" ${ARGN})
+    if(NOT ARG_COST)
+        set(ARG_COST 1)
+    endif()
     lh_glob_sources(srcs tests/${area} "*.cpp")
     if(NOT srcs)
         return()
@@ -116,10 +121,11 @@ function(lh_add_test_suite area)
         list(JOIN headless ";" headless_args)
         set_target_properties(test_${area} PROPERTIES CROSSCOMPILING_EMULATOR
             "${CMAKE_COMMAND};-E;env;${headless_args}")
-        gtest_discover_tests(test_${area} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+        gtest_discover_tests(test_${area} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+                             PROPERTIES COST ${ARG_COST})
     else()
         add_test(NAME ${area} COMMAND test_${area} WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-        set_tests_properties(${area} PROPERTIES ENVIRONMENT "${headless}")
+        set_tests_properties(${area} PROPERTIES ENVIRONMENT "${headless}" COST ${ARG_COST})
     endif()
 endfunction()
 
