@@ -95,8 +95,7 @@ void TBonusStatistics::DoDraw()
                   Line("GameplayStatistics Points:", (skipped ? TargetPoints : ShownPoints) - StartPoints),
                   400, 170, Alpha);
     DrawBonusText(big, Line("GameplayStatistics Stones:", skipped ? 0 : ShownStones), 400, 200, Alpha);
-    DrawBonusText(big, Line("GameplayStatistics Total Points:", skipped ? TargetPoints : ShownPoints), 400,
-                  230, Alpha);
+    DrawBonusText(big, Line("GameplayStatistics Total Points:", ShownTotal()), 400, 230, Alpha);
     if (Finished != 0) {
         const std::string next = Translate("GameplayStatistics Next Challenge!");
         const float height =

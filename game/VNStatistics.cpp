@@ -154,7 +154,7 @@ void TStatistics::DrawWon() const
                   TTextAnchor::Left, Alpha);
     DrawPanelText(big, Line("GameplayStatistics BonusForEnergy:", energy), kLeft, kEnergyTop,
                   TTextAnchor::Left, Alpha);
-    DrawPanelText(big, Line("GameplayStatistics Total Points:", points + energy), kRight, kPointsTop,
+    DrawPanelText(big, Line("GameplayStatistics Total Points:", ShownTotal()), kRight, kPointsTop,
                   TTextAnchor::Right, Alpha);
     DrawPanelText(big, Line("GameplayStatistics Total BonusAddons:", stones), kRight, kStonesTop,
                   TTextAnchor::Right, Alpha);

@@ -1,7 +1,9 @@
 #include "game/VNStatisticsDisplay.h"
 
 #include "engine/VNEngine.h"
+#include "engine/VNStageLinks.h"
 #include "platform/FontStore.h"
+#include "platform/SpriteEngine.h"
 
 namespace
 {
@@ -32,4 +34,15 @@ float PanelTextHeight(int font, std::string_view text)
 {
     const TFontStore* fonts = Fonts();
     return fonts != nullptr ? fonts->TextHeight(font, text) : 0;
+}
+
+int32_t NextShownScore(int32_t shown, int32_t running, const char* panelName)
+{
+    const TSprite* sprite = ::Engine != nullptr && ::Engine->SpriteEngine != nullptr
+                                ? ::Engine->SpriteEngine->FindSprite(panelName)
+                                : nullptr;
+    const auto* panel = dynamic_cast<const IVNStatisticsPanel*>(sprite);
+    if (panel == nullptr)
+        return StepToward(shown, running);
+    return CatchUp(shown, panel->FinalTotal());
 }

@@ -3,6 +3,7 @@
 #include "platform/FontStore.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
 // Where a panel text stands against the x it is given.
@@ -28,3 +29,16 @@ inline int32_t StepToward(int32_t shown, int32_t target)
         return shown - 1;
     return shown;
 }
+
+// A quarter of the way (at least one) toward `target`: a count that ends within a few frames.
+inline int32_t CatchUp(int32_t shown, int32_t target)
+{
+    const int32_t step = (std::abs(target - shown) + 3) / 4;
+    return shown < target ? shown + step : shown - step;
+}
+
+// The next score a stage's HUD shows. During the stage it counts one a frame toward the
+// `running` score. Once the end-of-stage panel `panelName` is up, the HUD catches up with the
+// total the panel ends on (the bonuses included), so the HUD's last number, the panel's total
+// and the world map's score afterwards are one number.
+int32_t NextShownScore(int32_t shown, int32_t running, const char* panelName);
