@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <span>
+#include <string>
 #include <string_view>
 
 // Where a panel text stands against the x it is given.
@@ -18,6 +20,18 @@ void DrawPanelText(int font, std::string_view text, float x, float top, TTextAnc
                    TColorPair colors = kPanelTextColors);
 // Height of one line of `text` in `font`, 0 without fonts.
 float PanelTextHeight(int font, std::string_view text);
+
+// One line of a block of panel text.
+struct TPanelLine {
+    std::string Text;
+    float X = 0;
+    float Top = 0;
+    TTextAnchor Anchor = TTextAnchor::Left;
+};
+
+// Lines in one font that stand together over the fading stage or the sky (a title, a column of
+// counts, a footer): one shaded band behind them all, then the lines.
+void DrawPanelBlock(int font, std::span<const TPanelLine> lines, int alpha);
 
 // The numbers on the HUD and the panel count one a tick (or a frame) toward their value, down as
 // well as up, so a count always ends.

@@ -166,7 +166,9 @@ void ShowCreditsWindow(TVNBasicGUI& gui, const TCreditsWindow& window)
     memo.X = 400;
     memo.Y = 275;
     memo.SetZ(102);
-    memo.LineSpacing = -5;
+    // The credits roll over the shield: lines with room between them, on a shaded band.
+    memo.LineSpacing = 2;
+    memo.Backed = true;
     memo.ViewHeight = 250;
     memo.Rolling = true;
     for (const TCreditLine& line : kCreditLines) {
