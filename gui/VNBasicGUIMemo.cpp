@@ -4,6 +4,7 @@
 #include "platform/FontStore.h"
 
 #include <algorithm>
+#include <string_view>
 
 TVNMemo::TVNMemo(TSprite* parent, TVNBasicGUI& gui)
     : TVNBasicGuiControl(parent, gui), DefaultFont(Game().SmallFont)
@@ -124,8 +125,28 @@ void TVNMemo::DoDraw()
         if (alpha <= 0) {
             continue;
         }
+        if (!Columns.empty()) {
+            DrawColumns(line, y, alpha);
+            continue;
+        }
         const float x = CenterLines ? X - fonts.TextWidth(line.Font, line.Text, ScaleY) / 2 : X;
         fonts.TextOut(line.Font, line.Text, x, y, ScaleY, line.Colors, alpha);
+    }
+}
+
+void TVNMemo::DrawColumns(const TLine& line, float y, int alpha) const
+{
+    const TFontStore& fonts = *Game().Fonts;
+    std::string_view rest = line.Text;
+    for (const TColumn& column : Columns) {
+        const size_t tab = rest.find('\t');
+        const std::string_view cell = rest.substr(0, tab);
+        const float width = fonts.TextWidth(line.Font, cell, ScaleY);
+        const float x = X + column.Offset * ScaleX - (column.RightAligned ? width : 0);
+        fonts.TextOut(line.Font, cell, x, y, ScaleY, line.Colors, alpha);
+        if (tab == std::string_view::npos)
+            break;
+        rest.remove_prefix(tab + 1);
     }
 }
 

@@ -48,7 +48,16 @@ public:
     // A shaded band behind the lines on show, for a memo over busy art.
     bool Backed = false;
 
+    // A table's column: its edge's offset from X, and the side its cells stand against.
+    struct TColumn {
+        float Offset = 0;
+        bool RightAligned = false;
+    };
+    // With columns, each line is a row of cells separated by tabs, one cell to a column.
+    std::vector<TColumn> Columns;
+
 private:
+    void DrawColumns(const TLine& line, float y, int alpha) const;
     // Height of a space in the layout font.
     float SpaceHeight() const;
     // Opacity of a line whose top is at y, 0 outside the band.

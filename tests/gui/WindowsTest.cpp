@@ -539,8 +539,8 @@ TEST_F(HighScoresTest, EqualScoreGoesBelowTheOneAlreadyThere)
                                                       "Best4:300", "Best5:200"}));
     EXPECT_EQ(Highlighted(), std::vector<int>{3});
     const auto* memo = Find<TVNMemo>("GuiHighScores_HighScoresMemo");
-    EXPECT_EQ(memo->Line(3)->Text, "4. Anna   400");
-    EXPECT_EQ(memo->Line(0)->Text, "1. Best1   600");
+    EXPECT_EQ(memo->Line(3)->Text, "4.\tAnna\t400");
+    EXPECT_EQ(memo->Line(0)->Text, "1.\tBest1\t600");
     EXPECT_EQ(Find<TVNButton>("GuiHighScores_HighScoresOK")->Command, cmdHighScoresToMenu);
 }
 
