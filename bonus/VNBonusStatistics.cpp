@@ -12,10 +12,11 @@
 namespace
 {
 
-// The catapult glides to the middle of the screen under the panel, 2 pixels a tick.
+// The catapult glides to the middle of the screen under the panel, 2 pixels a tick, and rests
+// below the panel's lines rather than in them.
 constexpr float kGlideStep = 2;
 constexpr float kCentreX = 400;
-constexpr float kCentreY = 300;
+constexpr float kCentreY = 345;
 constexpr float kCentreSlack = 2;
 
 float GlideToward(float position, float centre)

@@ -157,8 +157,10 @@ void TVNCatapult::PlaceCompanions()
         right->Y = Y + 60;
     }
     // The knight (and his horse) wait beside the catapult's base; when it rolls right past the
-    // base they step aside with it, so it never stands in front of them.
-    const float besideX = std::max(HomeX, X);
+    // base they step aside with it, so it never stands in front of them. When the end panel
+    // draws the catapult to the middle of the screen they stay at the end of its travel, clear
+    // of the panel's lines.
+    const float besideX = std::clamp(X, HomeX, HomeX + kTravel);
     if (player != nullptr) {
         player->Alpha = Alpha;
         player->X = besideX + 60;
