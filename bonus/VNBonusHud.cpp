@@ -3,6 +3,7 @@
 #include "bonus/VNBonusText.h"
 #include "bonus/VNGameBonus.h"
 #include "data/VNProfiles.h"
+#include "game/VNStatisticsDisplay.h"
 
 #include <algorithm>
 #include <string>
@@ -103,21 +104,14 @@ void THud::DoMove(float moveCount)
     PlaceGauge(kEnergyName, PowerScale());
 }
 
-void THud::StepShownScore(int32_t target)
-{
-    if (ShownScore < target)
-        ++ShownScore;
-    else if (ShownScore > target)
-        --ShownScore;
-}
-
 void THud::DoDraw()
 {
     TSpriteEx::DoDraw();
     const auto* scene = FindBonusSprite<TVNGameBonus>(TVNGameBonus::kName);
     if (scene == nullptr)
         return;
-    StepShownScore(ProfileValue(&TProfile::Points, 0) + scene->Score);
+    ShownScore = NextShownScore(ShownScore, ProfileValue(&TProfile::Points, 0) + scene->Score,
+                                TVNGameBonus::kStatisticsName);
     const int big = ::Engine->BigFont;
     const int small = ::Engine->SmallFont;
     DrawBonusText(big, ScoreCaption + " " + std::to_string(ShownScore), 400, 24, Alpha);

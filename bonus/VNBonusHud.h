@@ -41,7 +41,6 @@ public:
 
 private:
     void PlaceGauge(const char* name, float scale) const;
-    void StepShownScore(int32_t target);
 };
 
 } // namespace VNGameBonus

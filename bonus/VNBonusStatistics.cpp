@@ -1,11 +1,10 @@
 #include "bonus/VNBonusStatistics.h"
 
-#include "bonus/VNBonusText.h"
 #include "bonus/VNCatapult.h"
 #include "bonus/VNGameBonus.h"
 #include "data/VNProfiles.h"
 #include "engine/VNLanguage.h"
-#include "platform/FontStore.h"
+#include "game/VNStatisticsDisplay.h"
 #include "sound/VNSoundEngine.h"
 
 #include <string>
@@ -13,10 +12,11 @@
 namespace
 {
 
-// The catapult glides to the middle of the screen under the panel, 2 pixels a tick.
+// The catapult glides to the middle of the screen under the panel, 2 pixels a tick, and rests
+// below the panel's lines rather than in them.
 constexpr float kGlideStep = 2;
 constexpr float kCentreX = 400;
-constexpr float kCentreY = 300;
+constexpr float kCentreY = 345;
 constexpr float kCentreSlack = 2;
 
 float GlideToward(float position, float centre)
@@ -90,18 +90,20 @@ void TBonusStatistics::DoDraw()
         return;
     const int big = ::Engine->BigFont;
     const bool skipped = Skip != 0;
-    DrawBonusText(big, Translate("GameplayStatistics Level Completed!"), 400, 100, Alpha);
-    DrawBonusText(big,
-                  Line("GameplayStatistics Points:", (skipped ? TargetPoints : ShownPoints) - StartPoints),
-                  400, 170, Alpha);
-    DrawBonusText(big, Line("GameplayStatistics Stones:", skipped ? 0 : ShownStones), 400, 200, Alpha);
-    DrawBonusText(big, Line("GameplayStatistics Total Points:", skipped ? TargetPoints : ShownPoints), 400,
-                  230, Alpha);
+    const TPanelLine title[] = {
+        {Translate("GameplayStatistics Level Completed!"), 400, 100, TTextAnchor::Centre}};
+    DrawPanelBlock(big, title, Alpha);
+    const TPanelLine counts[] = {
+        {Line("GameplayStatistics Points:", (skipped ? TargetPoints : ShownPoints) - StartPoints), 400, 170,
+         TTextAnchor::Centre},
+        {Line("GameplayStatistics Stones:", skipped ? 0 : ShownStones), 400, 200, TTextAnchor::Centre},
+        {Line("GameplayStatistics Total Points:", ShownTotal()), 400, 230, TTextAnchor::Centre}};
+    DrawPanelBlock(big, counts, Alpha);
     if (Finished != 0) {
-        const std::string next = Translate("GameplayStatistics Next Challenge!");
-        const float height =
-            ::Engine->Fonts != nullptr ? ::Engine->Fonts->TextHeight(::Engine->SmallFont, next) : 0;
-        DrawBonusText(::Engine->SmallFont, next, 400, 430 - height / 2, Alpha);
+        std::string next = Translate("GameplayStatistics Next Challenge!");
+        const float top = 430 - PanelTextHeight(::Engine->SmallFont, next) / 2;
+        const TPanelLine footer[] = {{std::move(next), 400, top, TTextAnchor::Centre}};
+        DrawPanelBlock(::Engine->SmallFont, footer, Alpha);
     }
 }
 

@@ -23,6 +23,9 @@ public:
     bool CountingFinished() const override { return Finished != 0; }
     void SkipCounting() override { Skip = 1; }
     void FinishCounting() override { Finished = 1; }
+    int32_t FinalTotal() const override { return TargetPoints; }
+    // The total the panel draws now.
+    int32_t ShownTotal() const { return Skip != 0 ? TargetPoints : ShownPoints; }
 
     uint8_t Skip = 0;
     uint8_t Finished = 0;

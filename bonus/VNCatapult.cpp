@@ -156,16 +156,21 @@ void TVNCatapult::PlaceCompanions()
         right->X = X + 44;
         right->Y = Y + 60;
     }
+    // The knight (and his horse) wait beside the catapult's base; when it rolls right past the
+    // base they step aside with it, so it never stands in front of them. When the end panel
+    // draws the catapult to the middle of the screen they stay at the end of its travel, clear
+    // of the panel's lines.
+    const float besideX = std::clamp(X, HomeX, HomeX + kTravel);
     if (player != nullptr) {
         player->Alpha = Alpha;
-        player->X = HomeX + 60;
+        player->X = besideX + 60;
         player->Y = Y - 5;
     }
     if (!HasHorse())
         return;
     if (auto* horse = FindBonusSprite<TSpriteEx>(kHorseName)) {
         horse->Alpha = Alpha;
-        horse->X = HomeX + 80;
+        horse->X = besideX + 80;
         horse->Y = Y - 10;
     }
 }

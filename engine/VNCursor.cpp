@@ -1,6 +1,7 @@
 #include "engine/VNCursor.h"
 
 #include "engine/VNEngine.h"
+#include "engine/VNTextBacking.h"
 #include "platform/Canvas.h"
 #include "platform/Device.h"
 #include "platform/FontStore.h"
@@ -64,6 +65,10 @@ void TVNCursor::DrawHint() const
     const float width = Game.Fonts->TextWidth(Game.SmallFont, HintText);
     const float height = Game.Fonts->TextHeight(Game.SmallFont, HintText);
     const THintPlace place = HintPlace(width, height);
+    // The hint is drawn over everything: on a band of its own it reads on light walls and stays
+    // apart from the pocket numbers and flying labels it passes over.
+    if (!HintText.empty())
+        DrawTextBacking({static_cast<float>(place.X), static_cast<float>(place.Y), width, height}, HintAlpha);
     Game.Fonts->TextOut(Game.SmallFont, HintText, static_cast<float>(place.X), static_cast<float>(place.Y),
                         1.0f, HintColors, HintAlpha);
 }

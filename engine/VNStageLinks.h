@@ -38,6 +38,9 @@ public:
     virtual void SkipCounting() = 0;
     // Sets its finished flag.
     virtual void FinishCounting() = 0;
+    // The profile's points once the reward has been taken: the number the panel's total ends
+    // on, which the stage's HUD catches up with while the panel is up.
+    virtual int32_t FinalTotal() const = 0;
 };
 
 // The gameplay scene "GamePlay": falling-items stages switch their items on after creation.

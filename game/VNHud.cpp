@@ -5,6 +5,7 @@
 #include "engine/VNLanguage.h"
 #include "game/VNGameplay.h"
 #include "game/VNMyPlayer.h"
+#include "game/VNStatistics.h"
 #include "game/VNStatisticsDisplay.h"
 #include "platform/SpriteEngine.h"
 
@@ -171,7 +172,7 @@ void THud::DoDraw()
     const TVNMyPlayer* hero = Hero();
     if (hero == nullptr || Engine->FindSprite(TVNGameplay::kName) == nullptr)
         return;
-    ShownScore = StepToward(ShownScore, hero->Profile->Points + hero->Score);
+    ShownScore = NextShownScore(ShownScore, hero->Profile->Points + hero->Score, TStatistics::kName);
     DrawTexts(*hero);
 }
 

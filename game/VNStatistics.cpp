@@ -45,9 +45,10 @@ int Font(bool big)
 // One line of the small font centred on (400, 430).
 void DrawFooter(const char* key, int alpha)
 {
-    const std::string text = Translate(key);
-    DrawPanelText(Font(false), text, kCentre, kFooterMiddle - PanelTextHeight(Font(false), text) / 2,
-                  TTextAnchor::Centre, alpha);
+    std::string text = Translate(key);
+    const float top = kFooterMiddle - PanelTextHeight(Font(false), text) / 2;
+    const TPanelLine footer[] = {{std::move(text), kCentre, top, TTextAnchor::Centre}};
+    DrawPanelBlock(Font(false), footer, alpha);
 }
 
 } // namespace
@@ -141,23 +142,22 @@ void TStatistics::DrawWon() const
 {
     const bool skipped = Skip != 0;
     const int big = Font(true);
-    DrawPanelText(big,
-                  Translate(ItemsStage != 0 ? "GameplayStatistics Bonus Completed!"
-                                            : "GameplayStatistics Level Completed!"),
-                  kCentre, kTitleTop, TTextAnchor::Centre, Alpha);
+    const TPanelLine title[] = {{Translate(ItemsStage != 0 ? "GameplayStatistics Bonus Completed!"
+                                                           : "GameplayStatistics Level Completed!"),
+                                 kCentre, kTitleTop, TTextAnchor::Centre}};
+    DrawPanelBlock(big, title, Alpha);
     const int32_t points = skipped ? TargetPoints : ShownPoints;
     const int32_t stones = skipped ? TargetStones : ShownStones;
     const int32_t energy = skipped ? EnergyBonus : ShownEnergyBonus;
-    DrawPanelText(big, Line("GameplayStatistics Points:", points - StartPoints), kLeft, kPointsTop,
-                  TTextAnchor::Left, Alpha);
-    DrawPanelText(big, Line("GameplayStatistics BonusAddons:", stones - StartStones), kLeft, kStonesTop,
-                  TTextAnchor::Left, Alpha);
-    DrawPanelText(big, Line("GameplayStatistics BonusForEnergy:", energy), kLeft, kEnergyTop,
-                  TTextAnchor::Left, Alpha);
-    DrawPanelText(big, Line("GameplayStatistics Total Points:", points + energy), kRight, kPointsTop,
-                  TTextAnchor::Right, Alpha);
-    DrawPanelText(big, Line("GameplayStatistics Total BonusAddons:", stones), kRight, kStonesTop,
-                  TTextAnchor::Right, Alpha);
+    const TPanelLine counts[] = {
+        {Line("GameplayStatistics Points:", points - StartPoints), kLeft, kPointsTop, TTextAnchor::Left},
+        {Line("GameplayStatistics BonusAddons:", stones - StartStones), kLeft, kStonesTop, TTextAnchor::Left},
+        {Line("GameplayStatistics BonusForEnergy:", energy), kLeft, kEnergyTop, TTextAnchor::Left}};
+    DrawPanelBlock(big, counts, Alpha);
+    const TPanelLine totals[] = {
+        {Line("GameplayStatistics Total Points:", ShownTotal()), kRight, kPointsTop, TTextAnchor::Right},
+        {Line("GameplayStatistics Total BonusAddons:", stones), kRight, kStonesTop, TTextAnchor::Right}};
+    DrawPanelBlock(big, totals, Alpha);
     if (Finished != 0)
         DrawFooter("GameplayStatistics Next Challenge!", Alpha);
 }

@@ -35,6 +35,13 @@ public:
     bool CountingFinished() const override { return Finished != 0; }
     void SkipCounting() override { Skip = 1; }
     void FinishCounting() override { Finished = 1; }
+    // The total the panel draws now.
+    int32_t ShownTotal() const
+    {
+        return Skip != 0 ? TargetPoints + EnergyBonus : ShownPoints + ShownEnergyBonus;
+    }
+    // A lost level adds nothing.
+    int32_t FinalTotal() const override { return Won != 0 ? TargetPoints + EnergyBonus : StartPoints; }
     // The counter sound plays this tick.
     bool Ticking() const { return Won != 0 && Finished == 0 && Skip == 0; }
 

@@ -265,10 +265,20 @@ void TVNEdit::DoDraw()
     }
     if (HasSelection()) {
         const float anchorX = BoundaryX(AnchorPos, scale);
+        // A dark selection, so the light text stays readable on it (a white one washed it out).
         canvas.FillRect(std::min(caretX, anchorX), top, std::abs(anchorX - caretX), height,
-                        GuiColor(255, 255, 255, Alpha), kDrawHighlight);
+                        GuiColor(40, 60, 120, Alpha * 230 / 255));
     }
     DrawText(Game().BigFont, text, X - TextWidth(text, scale) / 2, top, scale, Gui.TextColors);
+}
+
+TTextBox TVNEdit::TextBox() const
+{
+    const float scale = static_cast<float>(Alpha) / 255;
+    const std::string text = Text();
+    const float height = Game().Fonts->TextHeight(Game().BigFont, " ", scale);
+    const float width = TextWidth(text, scale);
+    return {X - width / 2, Y - height / 2, width, height};
 }
 
 void TVNEdit::SetEnabled(bool enabled)

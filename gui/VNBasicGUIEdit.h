@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/VNTextBacking.h"
 #include "gui/VNBasicGUIControl.h"
 #include "platform/InputEvent.h"
 
@@ -21,6 +22,8 @@ public:
 
     // The text in UTF-8.
     std::string Text() const;
+    // Where the text stands on the screen.
+    TTextBox TextBox() const;
     void SetText(std::string_view utf8);
     // Caret at the end, everything selected.
     void SelectAll();

@@ -1,6 +1,7 @@
 #include "gui/VNBasicGUILabel.h"
 
 #include "engine/VNEngine.h"
+#include "engine/VNTextBacking.h"
 #include "gui/VNBasicGUI.h"
 #include "platform/FontStore.h"
 
@@ -10,13 +11,19 @@ TVNLabel::TVNLabel(TSprite* parent, TVNBasicGUI& gui)
     SetImageName("nil.engine");
 }
 
+TTextBox TVNLabel::TextBox() const
+{
+    const float width = Game().Fonts->TextWidth(Font, Caption, ScaleY);
+    const float height = Game().Fonts->TextHeight(Font, Caption, ScaleY);
+    if (Centered)
+        return {X - width / 2, Y - height / 2, width, height};
+    return {X, Y, width, height};
+}
+
 void TVNLabel::DoDraw()
 {
-    float x = X;
-    float y = Y;
-    if (Centered) {
-        x -= Game().Fonts->TextWidth(Font, Caption, ScaleY) / 2;
-        y -= Game().Fonts->TextHeight(Font, Caption, ScaleY) / 2;
-    }
-    DrawText(Font, Caption, x, y, ScaleY, Colors);
+    const TTextBox box = TextBox();
+    if (Backed)
+        DrawTextBacking(box, Alpha);
+    DrawText(Font, Caption, box.Left, box.Top, ScaleY, Colors);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/VNTextBacking.h"
 #include "gui/VNBasicGUIControl.h"
 
 #include <string>
@@ -11,9 +12,13 @@ public:
     TVNLabel(TSprite* parent, TVNBasicGUI& gui);
 
     void DoDraw() override;
+    // Where the caption stands on the screen.
+    TTextBox TextBox() const;
 
     std::string Caption = "Caption";
     int Font;
     TColorPair Colors;
     bool Centered = false;
+    // A shaded band behind the caption, for labels over busy art.
+    bool Backed = false;
 };

@@ -14,6 +14,9 @@
 namespace
 {
 
+// Dark brown writing on the selected row's gold bar.
+constexpr TColorPair kSelectedRowTextColors{GuiColor(60, 35, 15), GuiColor(40, 22, 8)};
+
 float Rounded(float value)
 {
     return std::round(value);
@@ -46,6 +49,22 @@ TVNListBox::TBounds TVNListBox::BoundsAt(float scale) const
     return {top, ((RowHeight(scale) + 1) * rows + 1) * scale + top};
 }
 
+TTextBox TVNListBox::SelectedRowBox() const
+{
+    const TParts parts = Parts();
+    const int row = Selected - Offset;
+    if (!parts.Complete() || Selected < 0 || Selected >= ItemCount() || row < 0 || row >= VisibleRows)
+        return {};
+    const float lineHeight = RowHeight(ScaleY);
+    const float left = Rounded(X - static_cast<float>(ListWidth / 2) * ScaleX) + 2;
+    const float right = Rounded(X + static_cast<float>(ListWidth / 2) * ScaleX -
+                                static_cast<float>(parts.Up->PatternWidth()) * ScaleX - 6);
+    const float top = BoundsAt(ScaleY).Top;
+    const float barTop = Rounded(top + lineHeight * static_cast<float>(row)) + 2;
+    const float barBottom = Rounded(top + lineHeight * static_cast<float>(row + 1)) + 2;
+    return {left, barTop, right - left, barBottom - barTop};
+}
+
 void TVNListBox::DoDraw()
 {
     const TParts parts = Parts();
@@ -72,14 +91,9 @@ void TVNListBox::DoDraw()
     const float trackLeft = right - upWidth - 5;
     canvas.FillRect(trackLeft, top + 1, (right - 1) - trackLeft, (bottom - 1) - (top + 1),
                     GuiColor(200, 200, 200, Alpha), kDrawFill);
-    const int selectedRow = Selected - Offset;
-    if (selectedRow >= 0 && selectedRow < VisibleRows) {
-        const float barLeft = Rounded(left) + 2;
-        const float barTop = Rounded(top + lineHeight * static_cast<float>(selectedRow)) + 2;
-        const float barRight = Rounded(right - upWidth * ScaleX - 6);
-        const float barBottom = Rounded(top + lineHeight * static_cast<float>(selectedRow + 1)) + 2;
-        canvas.FillRect(barLeft, barTop, barRight - barLeft, barBottom - barTop,
-                        GuiColor(100, 100, 100, Alpha), kDrawHighlight);
+    if (const TTextBox bar = SelectedRowBox(); bar.Width > 0) {
+        // The selected row is a gold bar with dark writing: it stands out of the list and reads.
+        canvas.FillRect(bar.Left, bar.Top, bar.Width, bar.Height, GuiColor(240, 205, 130, Alpha));
     }
     TopY = top;
     BottomY = bottom;
@@ -89,7 +103,9 @@ void TVNListBox::DoDraw()
     const bool pointerInside =
         MouseX > area.Left && MouseX < area.Right && MouseY > area.Top && MouseY < area.Bottom;
     for (int row = 0; row < VisibleRows && row + Offset < ItemCount(); ++row) {
-        const TColorPair& colors = row == HotRow && pointerInside ? Gui.TextColors : Gui.LabelColors;
+        const TColorPair& colors = row + Offset == Selected         ? kSelectedRowTextColors
+                                   : row == HotRow && pointerInside ? Gui.TextColors
+                                                                    : Gui.LabelColors;
         DrawText(Game().SmallFont, Items[static_cast<size_t>(row + Offset)], left + 2,
                  top + 2 + lineHeight * static_cast<float>(row) + 1, ScaleY, colors);
     }

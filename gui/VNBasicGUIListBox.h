@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/VNTextBacking.h"
 #include "gui/VNBasicGUIControl.h"
 
 #include <string>
@@ -43,6 +44,9 @@ public:
     void PlaceThumb();
     // Sets Offset from where the thumb is on the track.
     void OffsetFromThumb();
+
+    // The selected row's bar on the screen; empty when no selected row shows.
+    TTextBox SelectedRowBox() const;
 
     int VisibleRows = 3;
     // Edges of the list, recomputed at each draw.

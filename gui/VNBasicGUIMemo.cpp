@@ -4,6 +4,7 @@
 #include "platform/FontStore.h"
 
 #include <algorithm>
+#include <string_view>
 
 TVNMemo::TVNMemo(TSprite* parent, TVNBasicGUI& gui)
     : TVNBasicGuiControl(parent, gui), DefaultFont(Game().SmallFont)
@@ -76,9 +77,46 @@ float TVNMemo::LineOpacity(float y, float fadeHeight) const
     return opacity;
 }
 
+TTextBox TVNMemo::ShownLinesBox() const
+{
+    const TFontStore& fonts = *Game().Fonts;
+    if (Rolling) {
+        // A rolling memo keeps its band still: the whole view, as wide as its widest line.
+        float widest = 0;
+        for (const TLine& line : Lines)
+            widest = std::max(widest, fonts.TextWidth(line.Font, line.Text, ScaleY));
+        return {X - widest / 2, Y - static_cast<float>(ViewHeight) / 2, widest,
+                static_cast<float>(ViewHeight)};
+    }
+    float left = 0;
+    float right = 0;
+    float top = 0;
+    float bottom = 0;
+    bool any = false;
+    for (int b = 0; b < LineCount(); ++b) {
+        const TLine& line = Lines[static_cast<size_t>(b)];
+        const float height = fonts.TextHeight(line.Font, line.Text, ScaleY);
+        const float y = FirstLineY + (height + static_cast<float>(LineSpacing)) * static_cast<float>(b);
+        if (LineOpacity(y, fonts.TextHeight(line.Font, " ", ScaleY)) <= 0 || line.Text.empty())
+            continue;
+        const float width = fonts.TextWidth(line.Font, line.Text, ScaleY);
+        const float x = CenterLines ? X - width / 2 : X;
+        left = any ? std::min(left, x) : x;
+        right = any ? std::max(right, x + width) : x + width;
+        top = any ? std::min(top, y) : y;
+        bottom = any ? std::max(bottom, y + height) : y + height;
+        any = true;
+    }
+    return {left, top, right - left, bottom - top};
+}
+
 void TVNMemo::DoDraw()
 {
     const TFontStore& fonts = *Game().Fonts;
+    if (Backed) {
+        if (const TTextBox box = ShownLinesBox(); box.Width > 0)
+            DrawTextBacking(box, Alpha);
+    }
     for (int b = 0; b < LineCount(); ++b) {
         const TLine& line = Lines[static_cast<size_t>(b)];
         const float height = fonts.TextHeight(line.Font, line.Text, ScaleY);
@@ -87,8 +125,28 @@ void TVNMemo::DoDraw()
         if (alpha <= 0) {
             continue;
         }
+        if (!Columns.empty()) {
+            DrawColumns(line, y, alpha);
+            continue;
+        }
         const float x = CenterLines ? X - fonts.TextWidth(line.Font, line.Text, ScaleY) / 2 : X;
         fonts.TextOut(line.Font, line.Text, x, y, ScaleY, line.Colors, alpha);
+    }
+}
+
+void TVNMemo::DrawColumns(const TLine& line, float y, int alpha) const
+{
+    const TFontStore& fonts = *Game().Fonts;
+    std::string_view rest = line.Text;
+    for (const TColumn& column : Columns) {
+        const size_t tab = rest.find('\t');
+        const std::string_view cell = rest.substr(0, tab);
+        const float width = fonts.TextWidth(line.Font, cell, ScaleY);
+        const float x = X + column.Offset * ScaleX - (column.RightAligned ? width : 0);
+        fonts.TextOut(line.Font, cell, x, y, ScaleY, line.Colors, alpha);
+        if (tab == std::string_view::npos)
+            break;
+        rest.remove_prefix(tab + 1);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/VNTextBacking.h"
 #include "gui/VNBasicGUIControl.h"
 
 #include <string>
@@ -29,6 +30,8 @@ public:
     int LineCount() const { return static_cast<int>(Lines.size()); }
     // The line at index, or nullptr outside the list.
     const TLine* Line(int index) const;
+    // The box around every line that shows at least in part (the whole view while rolling).
+    TTextBox ShownLinesBox() const;
 
     // Font of the layout measurements (the small GUI font).
     int DefaultFont;
@@ -42,8 +45,19 @@ public:
     float FirstLineY = 0;
     // Pixels per tick when rolling.
     float RollSpeed = 1;
+    // A shaded band behind the lines on show, for a memo over busy art.
+    bool Backed = false;
+
+    // A table's column: its edge's offset from X, and the side its cells stand against.
+    struct TColumn {
+        float Offset = 0;
+        bool RightAligned = false;
+    };
+    // With columns, each line is a row of cells separated by tabs, one cell to a column.
+    std::vector<TColumn> Columns;
 
 private:
+    void DrawColumns(const TLine& line, float y, int alpha) const;
     // Height of a space in the layout font.
     float SpaceHeight() const;
     // Opacity of a line whose top is at y, 0 outside the band.

@@ -1,9 +1,11 @@
 #include "gui/VNBasicGUIProfilePanel.h"
 
 #include "engine/VNEngine.h"
+#include "engine/VNTextBacking.h"
 #include "gui/VNBasicGUI.h"
 #include "platform/FontStore.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -26,18 +28,32 @@ float TVNProfilePanel::LinkTop() const
     return Y + static_cast<float>(TitleTop) + Game().Fonts->TextHeight(Game().SmallFont, Title) + 12;
 }
 
-void TVNProfilePanel::DoDraw()
+TVNProfilePanel::TTextBoxes TVNProfilePanel::TextBoxes() const
 {
-    TVNBasicGuiControl::DoDraw();
     const TFontStore& fonts = *Game().Fonts;
     const float titleWidth = fonts.TextWidth(Game().BigFont, Title, ScaleY);
-    DrawText(Game().BigFont, Title, X - titleWidth / 2, Y + static_cast<float>(TitleTop), ScaleY,
-             Gui.TextColors);
+    const TTextBox title{X - titleWidth / 2, Y + static_cast<float>(TitleTop), titleWidth,
+                         fonts.TextHeight(Game().BigFont, Title, ScaleY)};
     const float linkScale = static_cast<float>(Alpha) / 255;
     const float linkWidth = fonts.TextWidth(Game().SmallFont, Link, linkScale);
     const float titleHeight = fonts.TextHeight(Game().SmallFont, Title, linkScale);
-    DrawText(Game().SmallFont, Link, X + static_cast<float>(LinkOffsetX) - linkWidth / 2,
-             Y + static_cast<float>(TitleTop + LinkOffsetY) + 12 + titleHeight, linkScale, LinkColors);
+    const TTextBox link{X + static_cast<float>(LinkOffsetX) - linkWidth / 2,
+                        Y + static_cast<float>(TitleTop + LinkOffsetY) + 12 + titleHeight, linkWidth,
+                        fonts.TextHeight(Game().SmallFont, Link, linkScale)};
+    return {title, link};
+}
+
+void TVNProfilePanel::DoDraw()
+{
+    TVNBasicGuiControl::DoDraw();
+    const auto [title, link] = TextBoxes();
+    const float linkScale = static_cast<float>(Alpha) / 255;
+    // The greeting stands over the menu's pale mountains: one band behind both lines.
+    const float left = std::min(title.Left, link.Left);
+    const float right = std::max(title.Left + title.Width, link.Left + link.Width);
+    DrawTextBacking({left, title.Top, right - left, link.Top + link.Height - title.Top}, Alpha);
+    DrawText(Game().BigFont, Title, title.Left, title.Top, ScaleY, Gui.TextColors);
+    DrawText(Game().SmallFont, Link, link.Left, link.Top, linkScale, LinkColors);
 }
 
 void TVNProfilePanel::SetEnabled(bool enabled)

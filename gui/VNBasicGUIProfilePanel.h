@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/VNTextBacking.h"
 #include "gui/VNBasicGUIControl.h"
 
 #include <cstdint>
@@ -10,6 +11,13 @@
 class TVNProfilePanel final : public TVNBasicGuiControl
 {
 public:
+    // Where the greeting's title and link stand on the screen.
+    struct TTextBoxes {
+        TTextBox Title;
+        TTextBox Link;
+    };
+    TTextBoxes TextBoxes() const;
+
     TVNProfilePanel(TSprite* parent, TVNBasicGUI& gui);
 
     void DoDraw() override;

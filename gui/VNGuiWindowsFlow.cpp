@@ -259,6 +259,7 @@ void ShowStoryPage(TVNBasicGUI& gui, const TStoryPage& page)
     memo.Rolling = false;
     memo.CenterLines = false;
     memo.PopScale = false;
+    memo.Backed = true;
     memo.AddLine(GuiText(page.Greeting) + " " + CurrentProfileName() + "!", gui.TextColors,
                  Engine->SmallFont);
     for (const std::string_view line : page.Lines) {
@@ -274,12 +275,15 @@ void ShowGameProgress(TVNBasicGUI& gui)
     const TProfile* profile = CurrentProfile();
     const bool secondRoute = profile != nullptr && profile->Progress >= kSecondRouteProgress;
     TVNLabel& label = gui.AddControl<TVNLabel>(frame, "GameProgressLabel");
-    label.Caption = GuiText("GameProgress Path:") + (secondRoute ? " 2/2" : " 1/2");
+    // The road crosses the lands twice, out and home again: the label says which crossing this is.
+    label.Caption = GuiText("GameProgress Path:") + (secondRoute ? " 2/2 " : " 1/2 ") +
+                    GuiText(secondRoute ? "GameProgress Route home" : "GameProgress Route out");
     label.Font = Engine->SmallFont;
     label.Centered = false;
     label.X = kRouteLabelRight - Engine->Fonts->TextWidth(Engine->SmallFont, label.Caption);
     label.Y = kRouteLabelTop;
     label.SetZ(39);
+    label.Backed = true;
     PointTo(gui, frame, "GameProgressContinue");
 }
 

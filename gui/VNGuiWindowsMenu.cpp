@@ -166,7 +166,9 @@ void ShowCreditsWindow(TVNBasicGUI& gui, const TCreditsWindow& window)
     memo.X = 400;
     memo.Y = 275;
     memo.SetZ(102);
-    memo.LineSpacing = -5;
+    // The credits roll over the shield: lines with room between them, on a shaded band.
+    memo.LineSpacing = 2;
+    memo.Backed = true;
     memo.ViewHeight = 250;
     memo.Rolling = true;
     for (const TCreditLine& line : kCreditLines) {
@@ -216,10 +218,12 @@ void ShowHighScores(TVNBasicGUI& gui, uint8_t okCommand)
     memo.LineSpacing = 5;
     memo.ViewHeight = 250;
     memo.Rolling = false;
+    // Places, names and points in columns: places and points right-aligned, names left-aligned.
+    memo.Columns = {{-120, true}, {-105, false}, {150, true}};
     for (int i = 0; i < kHighScoreCount; ++i) {
         const THighScore& entry =
             Engine->Profiles != nullptr ? Engine->Profiles->HighScores[i] : THighScore{};
-        memo.AddLine(std::to_string(i + 1) + ". " + entry.Name + "   " + std::to_string(entry.Points),
+        memo.AddLine(std::to_string(i + 1) + ".\t" + entry.Name + "\t" + std::to_string(entry.Points),
                      i == highlighted ? gui.HotTextColors : gui.LabelColors, Engine->SmallFont);
     }
     memo.Layout();

@@ -85,8 +85,8 @@ void TVNGameEnd::StartTransition(uint8_t mode, uint8_t nextCommand)
 void TVNGameEnd::DoDraw()
 {
     TVNGameFrame::DoDraw();
-    DrawSceneText(::Engine->BigFont, BigText, TTextAnchor::Centre, 400, 400, Alpha);
-    DrawSceneText(::Engine->SmallFont, SubText, TTextAnchor::Centre, 400, 430, Alpha);
+    DrawSceneText(::Engine->BigFont, BigText, TTextAnchor::Centre, 400, 400, Alpha, true);
+    DrawSceneText(::Engine->SmallFont, SubText, TTextAnchor::Centre, 400, 430, Alpha, true);
 }
 
 void TVNGameEnd::Release()

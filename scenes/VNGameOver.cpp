@@ -98,8 +98,8 @@ void TVNGameOver::StartTransition(uint8_t mode, uint8_t nextCommand)
 void TVNGameOver::DoDraw()
 {
     TVNGameFrame::DoDraw();
-    DrawSceneText(::Engine->BigFont, BigText, TTextAnchor::Centre, 400, 400, Alpha);
-    DrawSceneText(::Engine->SmallFont, SubText, TTextAnchor::Centre, 400, 430, Alpha);
+    DrawSceneText(::Engine->BigFont, BigText, TTextAnchor::Centre, 400, 400, Alpha, true);
+    DrawSceneText(::Engine->SmallFont, SubText, TTextAnchor::Centre, 400, 430, Alpha, true);
     DrawSceneText(::Engine->BigFont, ScoreLine, TTextAnchor::TopCentre, 400, 30, Alpha);
 }
 

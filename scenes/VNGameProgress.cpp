@@ -284,6 +284,7 @@ void TVNGameProgress::AddMemo()
     memo->ViewHeight = kMemoViewHeight;
     memo->Rolling = false;
     memo->PopScale = false;
+    memo->Backed = true;
     const int stage = Stage();
     const TContinent* continent = ContinentOf(stage);
     if (continent != nullptr &&

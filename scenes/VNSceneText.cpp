@@ -1,6 +1,7 @@
 #include "scenes/VNSceneText.h"
 
 #include "engine/VNEngine.h"
+#include "engine/VNTextBacking.h"
 
 namespace
 {
@@ -10,7 +11,8 @@ constexpr float kRightMargin = 25;
 
 } // namespace
 
-void DrawSceneText(int font, std::string_view text, TTextAnchor anchor, float x, float y, int alpha)
+void DrawSceneText(int font, std::string_view text, TTextAnchor anchor, float x, float y, int alpha,
+                   bool backed)
 {
     const TFontStore* fonts = ::Engine->Fonts.get();
     if (fonts == nullptr) {
@@ -30,5 +32,7 @@ void DrawSceneText(int font, std::string_view text, TTextAnchor anchor, float x,
         left = kScreenWidth - width - kRightMargin;
         break;
     }
+    if (backed)
+        DrawTextBacking({left, top, width, height}, alpha);
     fonts->TextOut(font, text, left, top, 1.0f, kSceneTextColors, alpha);
 }

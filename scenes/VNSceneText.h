@@ -14,6 +14,8 @@ enum class TTextAnchor {
     RightAlign, // against the screen's right edge with a 25-pixel margin, centred on the point's y
 };
 
-// Draws `text` at scale 1 in the scene colours, faded with the scene's `alpha`. Nothing
-// without fonts (a test game may have none).
-void DrawSceneText(int font, std::string_view text, TTextAnchor anchor, float x, float y, int alpha);
+// Draws `text` at scale 1 in the scene colours, faded with the scene's `alpha`, on a shaded band
+// when it is `backed` (a text over the scene's art). Nothing without fonts (a test game may have
+// none).
+void DrawSceneText(int font, std::string_view text, TTextAnchor anchor, float x, float y, int alpha,
+                   bool backed = false);

@@ -93,7 +93,7 @@ void TVNStoryScene::DoMove(float moveCount)
 void TVNStoryScene::DoDraw()
 {
     TVNGameFrame::DoDraw();
-    DrawSceneText(::Engine->BigFont, StoryTitle, TTextAnchor::TopCentre, 400, kTitleTop, Alpha);
+    DrawSceneText(::Engine->BigFont, StoryTitle, TTextAnchor::TopCentre, 400, kTitleTop, Alpha, true);
 }
 
 void TVNStoryScene::Release()

@@ -8,8 +8,10 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <climits>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -271,6 +273,46 @@ TEST_F(ArchiveContentsTest, GuiPlatesFitTheWindowLayouts)
     EXPECT_GE(smallPanel->PatternHeight, button->PatternHeight);
     // The in-game menu button at (667, 42) stays in the HUD band above y 100.
     EXPECT_LE(42 + menuButton->PatternHeight / 2, 100);
+}
+
+// The earth stacked under a stretch of ground has no surface of its own (grass, sand, snow): its
+// top rows look like the soil further down. A surface on the deep pieces showed as a second
+// strip of ground below the ground whenever the camera looked down the stack.
+TEST_F(ArchiveContentsTest, DeepGroundCarriesNoSurfaceOfItsOwn)
+{
+    // The mean red, green and blue of rows [top, bottom).
+    const auto meanColour = [](const TPixels& pixels, int top, int bottom) {
+        std::array<double, 3> sum{};
+        int count = 0;
+        for (int y = top; y < std::min(bottom, pixels.Height); ++y) {
+            for (int x = 0; x < pixels.Width; ++x, ++count) {
+                const uint32_t argb = pixels.At(x, y);
+                for (int channel = 0; channel < 3; ++channel)
+                    sum[static_cast<size_t>(channel)] +=
+                        static_cast<double>((argb >> (16 - 8 * channel)) & 0xFF);
+            }
+        }
+        for (double& value : sum)
+            value /= std::max(count, 1);
+        return sum;
+    };
+    const auto distance = [](const std::array<double, 3>& a, const std::array<double, 3>& b) {
+        return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+    };
+    int themes = 0;
+    for (int i = 0; i < Archive.RecordCount(); ++i) {
+        const std::string name = Archive.Record(i).Name;
+        if (!EndsWith(name, "_ground_deep.level"))
+            continue;
+        ++themes;
+        const TPixels deep = Picture(name);
+        EXPECT_LT(distance(meanColour(deep, 0, 24), meanColour(deep, 100, 200)), 40) << name;
+        const std::string turfName =
+            name.substr(0, name.size() - std::string("_deep.level").size()) + ".level";
+        const TPixels turf = Picture(turfName);
+        EXPECT_GT(distance(meanColour(turf, 0, 24), meanColour(turf, 60, 100)), 40) << turfName;
+    }
+    EXPECT_GT(themes, 0);
 }
 
 TEST_F(ArchiveContentsTest, EveryPictureCanBeLoadedByTheGame)

@@ -289,6 +289,29 @@ TEST(CatapultTest, APlayerWithoutStonesGetsOneFreeStone)
     EXPECT_EQ(scene.StonesLeft(), 0);
 }
 
+// Rolled left the catapult leaves the knight and his horse where they wait; rolled right past
+// its base it takes them along beside it, never covering them.
+TEST(CatapultTest, TheKnightAndHisHorseStayBesideTheCatapult)
+{
+    TCatapultStageGame stage({BaseAt(200, 450), 6});
+    ASSERT_TRUE(stage.Start());
+    TVNCatapult& catapult = *stage.Catapult();
+    TSprite* knight = stage.Engine().SpriteEngine->FindSprite(TVNCatapult::kPlayerName);
+    TSprite* horse = stage.Engine().SpriteEngine->FindSprite(TVNCatapult::kHorseName);
+    ASSERT_NE(knight, nullptr);
+    ASSERT_NE(horse, nullptr);
+    stage.Click(20, 450);
+    stage.Run(100);
+    ASSERT_FLOAT_EQ(catapult.X, 140);
+    EXPECT_FLOAT_EQ(knight->X, 260);
+    EXPECT_FLOAT_EQ(horse->X, 280);
+    stage.Click(780, 450);
+    stage.Run(200);
+    ASSERT_FLOAT_EQ(catapult.X, 260);
+    EXPECT_FLOAT_EQ(knight->X, 320);
+    EXPECT_FLOAT_EQ(horse->X, 340);
+}
+
 TEST(CatapultTest, TheHorseWaitsBesideTheKnightOnlyOnceHeRides)
 {
     struct TCase {

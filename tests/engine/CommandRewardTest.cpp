@@ -44,6 +44,7 @@ public:
     bool CountingFinished() const override { return Finished; }
     void SkipCounting() override { Skip = true; }
     void FinishCounting() override { Finished = true; }
+    int32_t FinalTotal() const override { return 0; }
     bool Skip = false;
     bool Finished = false;
 };

@@ -1,5 +1,6 @@
 #include "engine/VNCursor.h"
 #include "engine/VNEngine.h"
+#include "engine/VNTextBacking.h"
 #include "platform/Device.h"
 #include "platform/FontStore.h"
 #include "platform/Sprite.h"
@@ -8,8 +9,9 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/TestData.h"
 
-#include <gtest/gtest.h>
 #include <SDL.h>
+#include <cmath>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <ostream>
@@ -239,8 +241,11 @@ TEST_F(CursorScreenTest, ShowsTheHintNextToThePointer)
     const int hintWidth = static_cast<int>(width);
     const int hintHeight = static_cast<int>(height);
     EXPECT_GT(LitPixels(frame, place.X, place.Y, hintWidth, hintHeight), 0);
-    // Nothing but the hint is drawn.
-    EXPECT_EQ(LitPixels(frame, 0, 0, 800, place.Y), 0);
+    // Nothing but the hint on its band is drawn.
+    const TTextBox band =
+        TextBackingBox({static_cast<float>(place.X), static_cast<float>(place.Y), width, height});
+    EXPECT_GT(LitPixels(frame, static_cast<int>(band.Left) + 4, static_cast<int>(band.Top) + 1, 2, 2), 0);
+    EXPECT_EQ(LitPixels(frame, 0, 0, 800, static_cast<int>(std::floor(band.Top))), 0);
 }
 
 // The GUI puts the pointer on a dialog's default button; the window sees a mouse move there,

@@ -1,3 +1,4 @@
+#include "game/VNStatistics.h"
 #include "tests/game/HudTestLevel.h"
 
 namespace
@@ -41,6 +42,23 @@ TEST_F(HudTest, TheScoreCountsUpOneAFrame)
     Hud().DoDraw();
     Hud().DoDraw();
     EXPECT_EQ(Hud().ShownScore, 600);
+}
+
+// Once the won level's panel is up, the HUD catches up with the total the panel ends on (the
+// energy and ride bonus included) within a few frames, so the last score it shows is the
+// panel's and the world map's.
+TEST_F(HudTest, AtTheEndTheScoreCatchesUpWithThePanelsTotal)
+{
+    Profile().Points = 500;
+    Start();
+    Hero().Score = 300;
+    Hero().Energy = 60;
+    const TStatistics& panel = *TStatistics::Open(Engine->SpriteEngine.get(), Hero(), true);
+    const int32_t total = panel.FinalTotal();
+    EXPECT_EQ(total, 500 + 300 + 60 + (Hero().OnFoot() ? 0 : TStatistics::kRideBonus));
+    for (int frame = 0; frame < 30; ++frame)
+        Hud().DoDraw();
+    EXPECT_EQ(Hud().ShownScore, total);
 }
 
 // The gauge stands on y 588 and grows upward; energy counts one a tick, and energy below

@@ -230,23 +230,31 @@ TEST_F(ControlGalleryTest, ProfilesLikeDialog)
         const int top = static_cast<int>(list.TopY + 2 + rowHeight * static_cast<float>(row));
         return TPictureArea{297, top, 479, top + static_cast<int>(rowHeight)};
     };
-    for (int row = 0; row < 4; ++row) {
+    for (int row = 0; row < 3; ++row) {
         EXPECT_GT(GuiTextPixels(shot, rowArea(row)), 40) << "row " << row;
     }
-    // Emil, chosen, is scrolled into the last row and lies on the light selection bar.
+    // Emil, chosen, is scrolled into the last row and lies on the light selection bar, written
+    // dark on it.
     const auto barEnd = [&](int row) {
         const TPictureArea area = rowArea(row);
         return TPictureArea{440, area.Top + 2, 475, area.Bottom - 2};
     };
     EXPECT_GT(MeanBrightness(shot, barEnd(3)), MeanBrightness(shot, barEnd(0)) + 50);
+    EXPECT_GE(TextContrast(shot, rowArea(3)), 4.5);
     for (const auto& [caption, y] :
          {std::pair{"Create", 310}, std::pair{"Delete", 380}, std::pair{"Done", 450}}) {
         EXPECT_GT(GuiTextPixels(shot, {288, y - 27, 512, y + 27}), 100) << caption;
     }
-    // The example name in the edit is selected: white behind it, and nowhere else.
-    const auto white = [](uint32_t argb) { return (argb & 0xFFFFFF) == 0xFFFFFF; };
-    EXPECT_GT(CountPixels(shot, {250, 500, 550, 545}, white), 300);
-    EXPECT_EQ(CountPixels(shot, {0, 0, 800, 500}, white), 0);
+    // The example name in the edit is selected: a dark blue behind it, and nowhere else, with the
+    // light name readable on it.
+    const auto selection = [](uint32_t argb) {
+        const int red = static_cast<int>((argb >> 16) & 0xFF);
+        const int blue = static_cast<int>(argb & 0xFF);
+        return blue > red + 40 && red < 90;
+    };
+    EXPECT_GT(CountPixels(shot, {250, 500, 550, 545}, selection), 300);
+    EXPECT_EQ(CountPixels(shot, {0, 0, 800, 500}, selection), 0);
+    EXPECT_GE(TextContrast(shot, {340, 508, 460, 533}), 4.5);
 }
 
 TEST_F(ControlGalleryTest, MenuBarAndGreeting)

@@ -5,7 +5,9 @@
 #include "platform/FontStore.h"
 #include "tests/gui/GuiTestGame.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -109,6 +111,49 @@ TEST_F(ControlMemoTest, DrawsNothingOutsideItsBand)
     EXPECT_GT(LitPixels(frame, top, kViewHeight), 0);
     EXPECT_EQ(LitPixels(frame, 0, top - 2), 0);
     EXPECT_EQ(LitPixels(frame, bottom + 30, 600 - bottom - 30), 0);
+}
+
+// A table of tab-separated cells: the right-aligned column's cells end on one edge and the
+// left-aligned one's start on another, whatever the cells' widths.
+TEST_F(ControlMemoTest, ColumnsLineUpTheirCells)
+{
+    AddWindow("GuiHighScores", [](TVNBasicGUI& gui, TVNBasicGuiFrame& frame) {
+        TVNMemo& memo = gui.AddControl<TVNMemo>(frame, "HighScoresMemo");
+        memo.X = 400;
+        memo.Y = kMemoY;
+        memo.LineSpacing = 20;
+        memo.Rolling = false;
+        memo.Columns = {{-100, false}, {150, true}};
+        memo.AddLine("W\t1", gui.TextColors, Engine->SmallFont);
+        memo.AddLine("Bartholomew\t123456", gui.TextColors, Engine->SmallFont);
+        memo.Layout();
+    });
+    Open("GuiHighScores");
+    Run(40);
+    const TPixels frame = Game->Screenshot();
+    const TVNMemo& memo = *Find<TVNMemo>("GuiHighScores_HighScoresMemo");
+    const int rowHeight = static_cast<int>(Engine->Fonts->TextHeight(Engine->SmallFont, " "));
+    // The leftmost and rightmost lit columns of one row's pixels.
+    const auto edges = [&](int row) {
+        const int top = static_cast<int>(memo.FirstLineY) + row * (rowHeight + 20);
+        int left = 800;
+        int right = -1;
+        for (int y = top; y < top + rowHeight; ++y) {
+            for (int x = 0; x < 800; ++x) {
+                if ((frame.At(x, y) & 0xFFFFFF) != 0) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        return std::pair{left, right};
+    };
+    const auto [firstLeft, firstRight] = edges(0);
+    const auto [secondLeft, secondRight] = edges(1);
+    EXPECT_NEAR(firstLeft, 300, 2);
+    EXPECT_NEAR(secondLeft, 300, 2);
+    EXPECT_NEAR(firstRight, 550, 2);
+    EXPECT_NEAR(secondRight, 550, 2);
 }
 
 } // namespace

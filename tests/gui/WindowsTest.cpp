@@ -469,7 +469,9 @@ TEST_F(WindowsTest, CreditsRollWithTheLibrariesWebAddress)
         const auto* memo = Find<TVNMemo>(std::string(window) + "_CreditsMemo");
         ASSERT_NE(memo, nullptr) << window;
         EXPECT_TRUE(memo->Rolling);
-        EXPECT_EQ(memo->LineSpacing, -5);
+        // Room between the lines, on a band of their own over the shield.
+        EXPECT_EQ(memo->LineSpacing, 2);
+        EXPECT_TRUE(memo->Backed);
         ASSERT_EQ(memo->LineCount(), 23);
         EXPECT_EQ(memo->Line(0)->Text, "Credits GameDesignAndProgramming");
         EXPECT_EQ(memo->Line(0)->Colors.Top, Windows().HotTextColors.Top);
@@ -537,8 +539,8 @@ TEST_F(HighScoresTest, EqualScoreGoesBelowTheOneAlreadyThere)
                                                       "Best4:300", "Best5:200"}));
     EXPECT_EQ(Highlighted(), std::vector<int>{3});
     const auto* memo = Find<TVNMemo>("GuiHighScores_HighScoresMemo");
-    EXPECT_EQ(memo->Line(3)->Text, "4. Anna   400");
-    EXPECT_EQ(memo->Line(0)->Text, "1. Best1   600");
+    EXPECT_EQ(memo->Line(3)->Text, "4.\tAnna\t400");
+    EXPECT_EQ(memo->Line(0)->Text, "1.\tBest1\t600");
     EXPECT_EQ(Find<TVNButton>("GuiHighScores_HighScoresOK")->Command, cmdHighScoresToMenu);
 }
 
@@ -686,8 +688,10 @@ class RouteLabelTest : public WindowsTest, public testing::WithParamInterface<st
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, RouteLabelTest,
-                         testing::Values(std::pair{1, " 1/2"}, std::pair{49, " 1/2"}, std::pair{50, " 2/2"},
-                                         std::pair{98, " 2/2"}),
+                         testing::Values(std::pair{1, " 1/2 GameProgress Route out"},
+                                         std::pair{49, " 1/2 GameProgress Route out"},
+                                         std::pair{50, " 2/2 GameProgress Route home"},
+                                         std::pair{98, " 2/2 GameProgress Route home"}),
                          [](const auto& info) { return "Progress" + std::to_string(info.param.first); });
 
 TEST_P(RouteLabelTest, WorldMapLabelNamesTheRouteAndEndsAtTheRightMargin)
@@ -841,14 +845,18 @@ TEST_F(WindowScreenshotTest, MainMenuOptionsAndProfiles)
     const TPixels profiles = Game->SaveScreenshot("gui-window-profiles.png");
     EXPECT_GT(GuiTextPixels(profiles, kDialogTitle), 100);
     EXPECT_GT(GuiTextPixels(profiles, kDialogDone), 100);
-    // The list shows a name in each of its four rows, left of its scroll track.
+    // The list shows a name in each of its four rows, left of its scroll track: light names, and
+    // the selected one written dark on its gold bar.
     const TVNListBox* list = Find<TVNListBox>(TVNBasicGUI::kProfileList);
     ASSERT_NE(list, nullptr);
     const float rowHeight = Engine->Fonts->TextHeight(Engine->SmallFont, " ");
     for (int row = 0; row < 4; ++row) {
         const int top = static_cast<int>(list->TopY + 2 + rowHeight * static_cast<float>(row));
-        EXPECT_GT(GuiTextPixels(profiles, {297, top, 479, top + static_cast<int>(rowHeight)}), 40)
-            << "row " << row;
+        const TPictureArea area{297, top, 479, top + static_cast<int>(rowHeight)};
+        if (row == list->Selected - list->Offset)
+            EXPECT_GE(TextContrast(profiles, area), 4.5) << "row " << row;
+        else
+            EXPECT_GT(GuiTextPixels(profiles, area), 40) << "row " << row;
     }
 }
 

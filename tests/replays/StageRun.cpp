@@ -66,7 +66,10 @@ bool ShiftInputTicks(const std::string& lines, int offset, std::string& shifted,
     return true;
 }
 
-TStageRun::TStageRun(int stage, const std::string& buildDir) : StageNumber(stage), BuildDir(buildDir) {}
+TStageRun::TStageRun(int stage, const std::string& buildDir, bool pixels)
+    : StageNumber(stage), BuildDir(buildDir), Pixels(pixels)
+{
+}
 
 TStageRun::~TStageRun() = default;
 
@@ -99,12 +102,12 @@ bool TStageRun::Open()
         return false;
     }
 
-    // A stage run looks at the game's state only; drawing nothing makes it several times faster.
-    Headless =
-        std::make_unique<THeadlessGame>(THeadlessGame::TSetup{.DataDir = Folder.Path(),
-                                                              .HomeDir = Folder.File("home"),
-                                                              .Seed = kSeed,
-                                                              .Drawing = THeadlessGame::TDrawing::Nothing});
+    // Drawing nothing makes a run that looks at the game's state only several times faster.
+    Headless = std::make_unique<THeadlessGame>(THeadlessGame::TSetup{
+        .DataDir = Folder.Path(),
+        .HomeDir = Folder.File("home"),
+        .Seed = kSeed,
+        .Drawing = Pixels ? THeadlessGame::TDrawing::EveryTick : THeadlessGame::TDrawing::Nothing});
     if (!Headless->Started()) {
         Problem = "the game did not start: " + Headless->StartUpError();
         return false;

@@ -28,8 +28,9 @@ public:
     static constexpr int kProfileStones = 3;
     static constexpr uint32_t kSeed = 1;
 
-    // `buildDir` holds the built data/ folder.
-    TStageRun(int stage, const std::string& buildDir);
+    // `buildDir` holds the built data/ folder. Runs that only look at the game's state draw
+    // nothing; `pixels` draws every frame, for the HUD's counting and for screenshots.
+    TStageRun(int stage, const std::string& buildDir, bool pixels = false);
     ~TStageRun();
     TStageRun(const TStageRun&) = delete;
     TStageRun& operator=(const TStageRun&) = delete;
@@ -64,6 +65,7 @@ private:
 
     int StageNumber;
     std::string BuildDir;
+    bool Pixels;
     TLevelFile LevelData;
     TTempDir Folder;
     std::unique_ptr<THeadlessGame> Headless;

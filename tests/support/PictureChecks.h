@@ -21,3 +21,9 @@ int CountPixels(const TPixels& picture, TPictureArea area, const std::function<b
 // window, a button or a sign these pixels are the text alone (on white clouds they are not).
 bool IsGuiTextPixel(uint32_t argb);
 int GuiTextPixels(const TPixels& picture, TPictureArea area);
+
+// The contrast ratio (1 to 21, as the web's accessibility guidelines count it) between a text
+// and what lies behind it, measured in the text's box on the screen: the strokes' cores (the
+// brightest or the darkest fiftieth of the box's pixels, whichever stands farther out) against
+// the median pixel (around and between the strokes). Readable text needs at least 4.5.
+double TextContrast(const TPixels& picture, TPictureArea box);

@@ -118,6 +118,8 @@ const std::vector<std::string_view>& GameMessageIds()
         "GUI_GameProgress Continue",
         "GUI_GameProgress HighScores",
         "GameProgress Path:",
+        "GameProgress Route out",
+        "GameProgress Route home",
         "GUI_Gameplay Menu",
         "GUI_GameplayReady Pause",
         "GUI_GameplayReady Pause Text1",

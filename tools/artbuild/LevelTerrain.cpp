@@ -157,6 +157,18 @@ void PaintGround(cairo_t* cr, const TLevelTheme& theme, double width, double hei
     HangingFringe(cr, theme, width, kTop, kDepth, 12, random);
 }
 
+// The earth stacked under a stretch of ground: soil in the dark shade the ground's own picture
+// ends on, and no grass of its own, so a camera looking down the stack sees one surface only.
+void PaintDeepGround(cairo_t* cr, const TLevelTheme& theme, double width, double height,
+                     const std::string& seed)
+{
+    TRandom random(seed);
+    cairo_rectangle(cr, 0, 0, width, height);
+    FillVerticalPreserve(cr, 0, height, theme.SoilDark, theme.SoilDark);
+    cairo_new_path(cr);
+    SoilDetail(cr, theme, 0, 0, width, height, width, random);
+}
+
 // A floating slab: a top layer over a rounded underside, outlined all round.
 void PaintPlatform(cairo_t* cr, const TLevelTheme& theme, double width, double height,
                    const std::string& seed)
@@ -336,7 +348,7 @@ void RegisterLevelTerrain(TPictureRegistry& registry, const std::vector<TLevelTh
     const std::vector<TTerrainPiece> pieces{
         {"ground", 200, 100, PaintGround},
         {"ground_wide", 400, 100, PaintGround},
-        {"ground_deep", 200, 300, PaintGround},
+        {"ground_deep", 200, 300, PaintDeepGround},
         {"platform", 200, 40, PaintPlatform},
         {"platform_small", 100, 40, PaintPlatform},
         {"platform_long", 300, 40, PaintPlatform},

@@ -13,10 +13,11 @@ namespace
 {
 
 // A dark pill behind a place where the game writes a label, so the light text reads on the sky.
+// Arrows and pointers keep clear of the pills: nothing covers a label.
 void LabelPill(cairo_t* cr, double cx, double cy, double width)
 {
     RoundedRectPath(cr, cx - width / 2, cy - 16, width, 32, 16);
-    FillPreserve(cr, Rgb(0x2A180C, 0.55));
+    FillPreserve(cr, Rgb(0x2A180C, 0.85));
     StrokeLine(cr, 2, Palette::kGold.WithAlpha(0.8));
 }
 
@@ -79,26 +80,27 @@ void DrawMouseTutorial(cairo_t* cr)
     DashedBox(cr, {kHeroX - 110, 40, 220, 64}, 18);
     DashedBox(cr, {kHeroX - 110, kGround + 20, 220, 44}, 18);
     LittleKnight(cr, kHeroX, kGround, 150);
-    BigArrow(cr, kHeroX + 78, 112, -M_PI / 2, 64);
-    BigArrow(cr, kHeroX + 78, kGround + 10, M_PI / 2, 40);
+    // The up and down arrows stand beside the JUMP and CROUCH zones, clear of their labels.
+    BigArrow(cr, kHeroX + 150, 112, -M_PI / 2, 64);
+    BigArrow(cr, kHeroX + 150, kGround + 10, M_PI / 2, 40);
     BigArrow(cr, kHeroX - 60, 168, M_PI, 110);
     BigArrow(cr, kHeroX + 92, 168, 0, 90);
-    // A creature to strike at, far right.
-    LittleCreature(cr, 646, kGround, 62);
-    StarPath(cr, 600, 236, 22, 9, 8, 0.2);
+    // A creature to strike at, between the right WALK and the ATTACK labels.
+    LittleCreature(cr, 600, kGround, 62);
+    StarPath(cr, 600, 170, 22, 9, 8, 0.2);
     FillShaded(cr, Palette::kYellow, Palette::kOrange, 2);
-    DashedBox(cr, {606, 196, 80, 90}, 14);
+    DashedBox(cr, {560, 196, 80, 90}, 14);
 
     LabelPill(cr, 86, 258, 130);
     LabelPill(cr, 488, 258, 130);
     LabelPill(cr, kHeroX, 72, 150);
     LabelPill(cr, kHeroX, 314, 150);
     RightLabelPill(cr, 258, 120);
-    ClickMark(cr, 150, 214);
-    ClickMark(cr, 552, 214);
+    ClickMark(cr, 175, 205);
+    ClickMark(cr, 440, 205);
     ClickMark(cr, kHeroX + 96, 56);
     ClickMark(cr, kHeroX + 96, 316);
-    ClickMark(cr, 668, 214);
+    ClickMark(cr, 655, 190);
 }
 
 // One card of the keyboard picture: a parchment plate with the keys on the left and what they
@@ -193,8 +195,8 @@ void DrawCatapultTutorial(cairo_t* cr)
     }
     LabelPill(cr, 98, 204, 130);
     RightLabelPill(cr, 206, 120);
-    LabelPill(cr, kCx, 84, 170);
-    LabelPill(cr, kCx, 288, 190);
+    LabelPill(cr, kCx, 84, 130);
+    LabelPill(cr, kCx, 288, 160);
     LabelPill(cr, kCx, 202, 110);
     ClickMark(cr, kCx + 100, 64);
     ClickMark(cr, kCx + 80, 150);
