@@ -5,7 +5,6 @@
 #include "bonus/VNGameBonus.h"
 #include "data/VNProfiles.h"
 #include "engine/VNCursor.h"
-#include "engine/VNGameCommands.h"
 #include "engine/VNLanguage.h"
 #include "platform/Keyboard.h"
 #include "sound/VNSoundEngine.h"
@@ -138,10 +137,6 @@ void TVNCatapult::Steer(TVNBall& ball)
     const bool paused = ::Engine->Paused;
     if (!paused && ball.Finished != 0)
         return;
-    // One menu per press: a held key must not open it again every tick, and while the game is
-    // paused a menu or window is already up.
-    if (!paused && ::Engine->Keyboard != nullptr && ::Engine->Keyboard->KeyPressed(kKeyEscape))
-        ::Engine->IssueCommand(cmdGameplayMenu);
     if (!paused)
         SteerByKeys();
     Roll();

@@ -691,6 +691,18 @@ void TVNEngine::FormKeyDown(int virtualKey, TShiftState shift)
     }
 }
 
+void TVNEngine::MenuKeyDown(int virtualKey)
+{
+    if (Flow == nullptr || SceneChanging) {
+        return;
+    }
+    if (virtualKey == kVkReturn) {
+        Flow->MenuKey(TMenuKey::Confirm);
+    } else if (virtualKey == kVkEscape) {
+        Flow->MenuKey(TMenuKey::Back);
+    }
+}
+
 void TVNEngine::FormKeyPress(char32_t character)
 {
     if (Flow) {
@@ -721,7 +733,10 @@ void TVNEngine::RouteInput(const TInputEvent& event)
         MouseUp(event.Button);
         break;
     case TInputKind::KeyDown: {
-        Keyboard->KeyEvent(GameKeyCode(event.ScanCode), true);
+        const int gameKey = GameKeyCode(event.ScanCode);
+        // A key held down repeats its key-down; only the first one presses a window's button.
+        const bool repeated = Keyboard->LiveKey(gameKey);
+        Keyboard->KeyEvent(gameKey, true);
         const TShiftState shift{Keyboard->LiveKey(kKeyLeftShift) || Keyboard->LiveKey(kKeyRightShift),
                                 Keyboard->LiveKey(kKeyLeftCtrl) || Keyboard->LiveKey(kKeyRightCtrl),
                                 Keyboard->LiveKey(kKeyLeftAlt) || Keyboard->LiveKey(kKeyRightAlt)};
@@ -731,6 +746,9 @@ void TVNEngine::RouteInput(const TInputEvent& event)
             break;
         }
         FormKeyDown(virtualKey, shift);
+        if (!repeated && !shift.Alt) {
+            MenuKeyDown(virtualKey);
+        }
         // These keys type a control character of their own, as text input does not carry them.
         if (virtualKey == kVkBack || virtualKey == kVkReturn || virtualKey == kVkEscape ||
             virtualKey == kVkTab) {

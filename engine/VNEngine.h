@@ -162,6 +162,8 @@ public:
     // The window's key-down and key-press events (`virtualKey` in the game's key codes).
     void FormKeyDown(int virtualKey, TShiftState shift);
     void FormKeyPress(char32_t character);
+    // Enter and Escape pressed afresh: the topmost window's default or back button.
+    void MenuKeyDown(int virtualKey);
 
     // The message loop's side (IApplicationHandler).
     void HandleInput(const TInputEvent& event) override;

@@ -2,7 +2,13 @@
 
 #include "platform/InputEvent.h"
 
+#include <cstdint>
+
 class IVNCommandServices;
+
+// What a window does for the keyboard (and the gamepad) besides the mouse: Enter presses its
+// default button, Escape its way back.
+enum class TMenuKey : uint8_t { Confirm, Back };
 
 // The game above the engine: its command scripts, windows, camera and screen transitions. The
 // engine makes its own services at start-up and then lets this make its part; every frame it
@@ -24,6 +30,8 @@ public:
     // The window's key-down and key-press events, for the GUI's windows.
     virtual void KeyDown(int virtualKey, TShiftState shift) = 0;
     virtual void KeyPress(char32_t character) = 0;
+    // A fresh press (never a key's auto-repeat) of Enter or Escape, for the topmost window.
+    virtual void MenuKey(TMenuKey key) = 0;
     // A left press that reached the scene: the hero may be steered by it.
     virtual void Click() = 0;
     // The display mode was switched from the keyboard: the options window follows it.

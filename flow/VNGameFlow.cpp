@@ -58,6 +58,13 @@ void TVNGameFlow::KeyPress(char32_t character)
     }
 }
 
+void TVNGameFlow::MenuKey(TMenuKey key)
+{
+    if (Game.GUI) {
+        Game.GUI->PressWindowKey(key);
+    }
+}
+
 void TVNGameFlow::Click()
 {
     // The catapult takes its presses in the scene graph's pass; the hero is steered from here.

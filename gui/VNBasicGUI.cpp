@@ -3,6 +3,7 @@
 #include "data/VNProfiles.h"
 #include "engine/VNCursor.h"
 #include "engine/VNEngine.h"
+#include "gui/VNBasicGUIControl.h"
 #include "gui/VNBasicGUIEdit.h"
 #include "gui/VNBasicGUIFrame.h"
 #include "gui/VNBasicGUIListBox.h"
@@ -12,6 +13,7 @@
 #include "sound/VNSoundEngine.h"
 
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -135,6 +137,40 @@ void TVNBasicGUI::KeyDown(int virtualKey, TShiftState shift)
             edit->KeyInput(virtualKey, shift);
         }
     }
+}
+
+const TVNBasicGuiFrame* TVNBasicGUI::TopKeyWindow() const
+{
+    const TVNBasicGuiFrame* top = nullptr;
+    int topZ = std::numeric_limits<int>::min();
+    const TSprite* root = SpriteRoot();
+    for (int i = 0; i < root->Count(); ++i) {
+        const auto* frame = dynamic_cast<const TVNBasicGuiFrame*>(root->Items(i));
+        if (frame == nullptr || frame->Alive != 1 || !frame->Enabled || frame->Closing ||
+            (frame->Keys.Confirm.empty() && frame->Keys.Back.empty())) {
+            continue;
+        }
+        const int z = frame->TopZ();
+        if (top == nullptr || z > topZ) {
+            top = frame;
+            topZ = z;
+        }
+    }
+    return top;
+}
+
+bool TVNBasicGUI::PressWindowKey(TMenuKey key)
+{
+    const TVNBasicGuiFrame* window = TopKeyWindow();
+    if (window == nullptr) {
+        return false;
+    }
+    const std::string& name = key == TMenuKey::Confirm ? window->Keys.Confirm : window->Keys.Back;
+    if (name.empty()) {
+        return false;
+    }
+    auto* control = FindControl<TVNBasicGuiControl>(window->Name + "_" + name);
+    return control != nullptr && control->Activate();
 }
 
 void TVNBasicGUI::PlaySoundTest() const

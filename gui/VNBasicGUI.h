@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/VNGameFlow.h"
 #include "gui/VNGuiWindows.h"
 #include "platform/FontStore.h"
 #include "platform/InputEvent.h"
@@ -97,6 +98,9 @@ public:
     void KeyPress(char32_t character);
     // Keys pressed (window key codes); nothing while Alt is held.
     void KeyDown(int virtualKey, TShiftState shift);
+    // Enter or Escape: the topmost enabled window that answers the key presses its control, as
+    // a click would. False when no window did.
+    bool PressWindowKey(TMenuKey key);
 
     // --- Event handlers the builders bind to controls ---
 
@@ -125,6 +129,9 @@ private:
     void AdoptControl(TVNBasicGuiFrame& frame, std::string_view controlName, TSprite& control);
     TVNListBox* ProfileList() const;
     void PlaySoundTest() const;
+
+    // The enabled window drawn over every other one that answers the keys, or nullptr.
+    const TVNBasicGuiFrame* TopKeyWindow() const;
 
     std::map<std::string, TWindowBuilder, std::less<>> Builders;
 };

@@ -84,6 +84,15 @@ void TVNButton::OnMouseDown(int, int)
     MoveBy(kPressNudge.Press(Pressed));
 }
 
+bool TVNButton::Activate()
+{
+    if (!Clickable()) {
+        return false;
+    }
+    Game().IssueCommand(Command);
+    return true;
+}
+
 void TVNButton::OnMouseUp(int, int)
 {
     ShowImage(HoverImage);

@@ -23,6 +23,7 @@ public:
     void OnMouseLeave() override;
     void OnMouseDown(int x, int y) override;
     void OnMouseUp(int x, int y) override;
+    bool Activate() override;
 
     bool Pressed = false;
     std::string Caption;

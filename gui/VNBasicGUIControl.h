@@ -33,6 +33,9 @@ public:
     // Marks the control dead, once.
     virtual void Release();
     virtual void SetEnabled(bool enabled);
+    // A press from the keyboard or the gamepad: does what a click would, when a click could
+    // reach the control now. False when it could not (or the control takes no presses).
+    virtual bool Activate() { return false; }
     // Windows lie over the scenes: a press on a control is the window's alone.
     bool KeepsPresses() const override { return true; }
 

@@ -8,6 +8,13 @@
 
 class TVNBasicGUI;
 
+// The controls a window presses for Enter and for Escape, by name without the window prefix
+// ("OptionsDone"); empty where the key does nothing in that window.
+struct TWindowKeys {
+    std::string Confirm;
+    std::string Back;
+};
+
 // A window: an invisible sprite named after the window that keeps the names of its controls
 // (never pointers; every control is found again by name). It counts the delays of a pending
 // enable and of a close, and removes its controls and itself when the close delay is over.
@@ -27,6 +34,8 @@ public:
     // The control name at index, or nullptr outside the list.
     const std::string* Child(int index) const;
     int ChildCount() const { return static_cast<int>(Children.size()); }
+    // The highest Z among the window's controls: the window drawn over the others is on top.
+    int TopZ() const;
     // Gives every control that still exists the state.
     void SetEnabled(bool enabled);
     // True fades every control out from full opacity.
@@ -35,6 +44,7 @@ public:
     // new window of the same name is the one found from now on.
     void Discard();
 
+    TWindowKeys Keys;
     bool Enabled = true;
     bool Closing = false;
     int CloseTicks = 0;

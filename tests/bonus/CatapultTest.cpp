@@ -279,23 +279,24 @@ int MenuCommands(TCatapultStageGame& stage)
     return static_cast<int>(std::count(issued.begin(), issued.end(), int{cmdGameplayMenu}));
 }
 
-TEST(CatapultTest, EscapeOpensTheMenuOncePerPressNotEveryTickItIsHeld)
+// Escape opens the in-game menu once per press, however long it is held, and closes it again.
+TEST(CatapultTest, EscapeOpensTheMenuOncePerPressAndClosesItAgain)
 {
     TCatapultStageGame stage({BaseAt(200, 450)});
     ASSERT_TRUE(stage.Start());
+    // Like the menu button, the key works once the in-game bar takes clicks again.
+    stage.Run(30);
     stage.HoldKey("Escape", 30);
     stage.Run(40);
     EXPECT_EQ(MenuCommands(stage), 1);
     EXPECT_TRUE(stage.Engine().Paused);
 
-    // The menu is up (the game paused): another press does not stack a second one.
+    // Once the menu is up, Escape resumes the game.
     stage.HoldKey("Escape", 2);
-    stage.Run(5);
+    stage.Run(40);
+    EXPECT_FALSE(stage.Engine().Paused);
     EXPECT_EQ(MenuCommands(stage), 1);
 
-    stage.Engine().IssueCommand(cmdGameplayMenuBackToGame);
-    stage.Run(5);
-    ASSERT_FALSE(stage.Engine().Paused);
     stage.HoldKey("Escape", 2);
     stage.Run(5);
     EXPECT_EQ(MenuCommands(stage), 2);

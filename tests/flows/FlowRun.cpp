@@ -87,6 +87,13 @@ TFlowScript& TFlowScript::Drag(std::pair<int, int> from, std::pair<int, int> to)
     return *this;
 }
 
+TFlowScript& TFlowScript::Key(const std::string& name)
+{
+    Line(Cursor, "key " + name);
+    Cursor += 2;
+    return *this;
+}
+
 TFlowScript& TFlowScript::Type(const std::string& text)
 {
     Line(Cursor, "text " + text);

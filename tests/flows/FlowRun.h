@@ -26,6 +26,9 @@ public:
     TFlowScript& Click(int x, int y);
     // Presses at `from`, drags the pointer to `to` over a few ticks and lets go there.
     TFlowScript& Drag(std::pair<int, int> from, std::pair<int, int> to);
+    // A key tapped now (down, and up a tick later; names as "Return", "Escape"); the cursor
+    // ends on the tick after the release.
+    TFlowScript& Key(const std::string& name);
     // Text typed now, as the keyboard delivers it.
     TFlowScript& Type(const std::string& text);
     // A frame to keep, written as `name`.png at the cursor's tick.
