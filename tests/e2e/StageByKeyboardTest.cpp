@@ -1,5 +1,6 @@
-// A whole stage through the real game binary, steered with the keyboard by a player whose
-// profile asks for the mouse's hints: the keys steer whatever the hints are.
+// Whole stages through the real game binary with the keyboard: steered by a player whose profile
+// asks for the mouse's hints (the keys steer whatever the hints are), and started again from the
+// in-game menu.
 #include "flow/VNCommands.h"
 #include "tests/e2e/StageRun.h"
 
@@ -44,6 +45,33 @@ TEST_F(StageByKeyboardTest, WonWithTheKeysOnAProfileThatChoseTheMouseHints)
     EXPECT_EQ(profile.BonusAddons, kStones + kRunStones);
     EXPECT_EQ(profile.Progress, kStage + 1);
     EXPECT_FALSE(profile.UnKey) << "playing by the keys leaves the hints the player chose";
+}
+
+// Escape opens the in-game menu; its Restart starts the stage again at the price of a life.
+TEST_F(StageByKeyboardTest, RestartFromTheInGameMenuCostsALifeAsDyingDoes)
+{
+    WriteLevel(kExitLevel);
+    WriteProfile();
+    // The in-game bar takes keys once it has come back after Go; the menu pops in before its
+    // Restart (the second of its buttons) takes a click.
+    constexpr int kMenu = kGoTick + 40;
+    constexpr int kRestart = kMenu + 40;
+    const std::string script =
+        IntoTheStage() + std::to_string(kMenu) + " key Escape\n" + Click(kRestart, 400, 370);
+    ASSERT_EQ(RunGame(script, kRestart + 300), 0);
+
+    const int restarted = TickOf(cmdGameplayMenuRestart);
+    ASSERT_GT(restarted, TickOf(cmdGameplayMenu)) << "commands: " << Flow();
+    bool againAfter = false;
+    for (const TIssued& issued : Issued())
+        againAfter = againAfter || (issued.Command == cmdLevel && issued.Tick > restarted);
+    EXPECT_TRUE(againAfter) << "the stage starts again; commands: " << Flow();
+    EXPECT_EQ(TickOf(cmdLose), -1);
+
+    const TProfile profile = ReadProfile();
+    EXPECT_EQ(profile.Lifes, kLives - 1);
+    EXPECT_EQ(profile.Points, kPoints);
+    EXPECT_EQ(profile.Progress, kStage);
 }
 
 } // namespace
