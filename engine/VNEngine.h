@@ -32,6 +32,7 @@ class TVNCamera;
 class TVNBasicGUI;
 class TVNCursor;
 class TVNFullScreen;
+class TVNGamepad;
 class TVideoSystem;
 
 // How this run of the game was started. With everything left at its default the game behaves
@@ -110,6 +111,8 @@ public:
     std::unique_ptr<TCanvas> Canvas;
     std::unique_ptr<TDevice> Device;
     std::unique_ptr<TKeyboard> Keyboard;
+    // The gamepad, played through the keyboard's keys.
+    std::unique_ptr<TVNGamepad> Gamepad;
     // The game's own pointer and the hints beside it.
     std::unique_ptr<TVNCursor> Cursor;
     std::unique_ptr<TFrameTimer> Timer;

@@ -58,11 +58,9 @@ void TVNGameFlow::KeyPress(char32_t character)
     }
 }
 
-void TVNGameFlow::MenuKey(TMenuKey key)
+bool TVNGameFlow::MenuKey(TMenuKey key)
 {
-    if (Game.GUI) {
-        Game.GUI->PressWindowKey(key);
-    }
+    return Game.GUI && Game.GUI->PressWindowKey(key);
 }
 
 void TVNGameFlow::Click()

@@ -98,8 +98,8 @@ public:
     void KeyPress(char32_t character);
     // Keys pressed (window key codes); nothing while Alt is held.
     void KeyDown(int virtualKey, TShiftState shift);
-    // Enter or Escape: the topmost enabled window that answers the key presses its control, as
-    // a click would. False when no window did.
+    // A window key (Enter, Escape, the pad's A, B, Start): the topmost enabled window that
+    // answers keys presses its control for it, as a click would. False when none did.
     bool PressWindowKey(TMenuKey key);
 
     // --- Event handlers the builders bind to controls ---
@@ -131,7 +131,10 @@ private:
     void PlaySoundTest() const;
 
     // The enabled window drawn over every other one that answers the keys, or nullptr.
-    const TVNBasicGuiFrame* TopKeyWindow() const;
+    TVNBasicGuiFrame* TopKeyWindow() const;
+    // Moves the window's focus to the nearest control that takes presses that way (onto its
+    // default button at the first move). False when the window has no such control.
+    bool MoveFocus(TVNBasicGuiFrame& window, TMenuKey direction) const;
 
     std::map<std::string, TWindowBuilder, std::less<>> Builders;
 };

@@ -93,6 +93,15 @@ bool TVNButton::Activate()
     return true;
 }
 
+void TVNButton::ShowFocus(bool focused)
+{
+    if (!Usable()) {
+        return;
+    }
+    ShowImage(focused ? HoverImage : NormalImage);
+    CurrentColors = focused ? Gui.HotTextColors : Gui.TextColors;
+}
+
 void TVNButton::OnMouseUp(int, int)
 {
     ShowImage(HoverImage);

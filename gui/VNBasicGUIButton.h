@@ -24,6 +24,8 @@ public:
     void OnMouseDown(int x, int y) override;
     void OnMouseUp(int x, int y) override;
     bool Activate() override;
+    bool Focusable() const override { return Clickable(); }
+    void ShowFocus(bool focused) override;
 
     bool Pressed = false;
     std::string Caption;

@@ -8,11 +8,13 @@
 
 class TVNBasicGUI;
 
-// The controls a window presses for Enter and for Escape, by name without the window prefix
-// ("OptionsDone"); empty where the key does nothing in that window.
+// The controls a window presses for Enter (the pad's A), for its way back (Escape, B) and for
+// the pad's Start, by name without the window prefix ("OptionsDone"); empty where the key does
+// nothing in that window (Start then presses the default button).
 struct TWindowKeys {
     std::string Confirm;
     std::string Back;
+    std::string Menu;
 };
 
 // A window: an invisible sprite named after the window that keeps the names of its controls
@@ -45,6 +47,9 @@ public:
     void Discard();
 
     TWindowKeys Keys;
+    // The control the keys' focus rests on (by name without the window prefix); empty until an
+    // arrow or the d-pad is first pressed in the window.
+    std::string Focus;
     bool Enabled = true;
     bool Closing = false;
     int CloseTicks = 0;

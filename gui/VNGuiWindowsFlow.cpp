@@ -24,6 +24,7 @@ struct TTableWindow {
     std::string_view PointerTo;
     std::string_view Confirm;
     std::string_view Back;
+    std::string_view Menu = {};
 };
 
 constexpr TControlRow kPlayRows[] = {
@@ -170,14 +171,14 @@ constexpr auto kWinRows = EndPanel("WinPanel", "WinContinue", "GUI_Win Continue"
 constexpr auto kGameEndRows =
     EndPanel("GameEndPanel", "GameEndContinue", "GUI_GameEnd Continue", cmdGameEndContinue);
 
-// In a stage, Escape on the in-game bar opens the menu; Escape in the ready window starts
-// the stage as Go does.
+// In a stage, the in-game bar's menu opens by Start (and by Escape, which has no other use
+// there; the pad's B crouches); Escape in the ready window starts the stage as Go does.
 constexpr TTableWindow kTableWindows[] = {
     {"GuiNewGame", kNewGameRows, "NewGameNO", "NewGameYES", "NewGameNO"},
     {"GuiBackToMainMenu", kBackToMainMenuRows, "BackToMainMenuNO", "BackToMainMenuYES", "BackToMainMenuNO"},
     {"GuiTutorial", kTutorialRows, "TutorialOK", "TutorialOK", "TutorialOK"},
     {"GuiTutorialBonus", kTutorialBonusRows, "TutorialOK", "TutorialOK", "TutorialOK"},
-    {"GuiGameplay", kGameplayRows, "", "", "GameplayButtonMenu"},
+    {"GuiGameplay", kGameplayRows, "", "", "", "GameplayButtonMenu"},
     {"GuiGameplayReady", kGameplayReadyRows, "GameplayReadyButton", "GameplayReadyButton", "GameplayReadyButton"},
     {"GuiLose", kLoseRows, "LoseContinue", "LoseContinue", "LoseContinue"},
     {"GuiGameOver", kGameOverRows, "GameOverBackToMenu", "GameOverBackToMenu", "GameOverBackToMenu"},
@@ -230,7 +231,7 @@ constexpr TStoryPage kStoryPages[] = {
 void ShowTableWindow(TVNBasicGUI& gui, const TTableWindow& window)
 {
     TVNBasicGuiFrame& frame = BuildWindowFrom(gui, std::string(window.Name), window.Rows);
-    frame.Keys = {std::string(window.Confirm), std::string(window.Back)};
+    frame.Keys = {std::string(window.Confirm), std::string(window.Back), std::string(window.Menu)};
     if (!window.PointerTo.empty()) {
         PointTo(gui, frame, window.PointerTo);
     }
@@ -303,7 +304,7 @@ void ShowGameplayMenu(TVNBasicGUI& gui)
         AddVolumeSlider(gui, frame, slider);
     }
     AddControls(gui, frame, kGameplayMenuBottomRows);
-    frame.Keys = {"GameplayMenuBackToGame", "GameplayMenuBackToGame"};
+    frame.Keys = {"GameplayMenuBackToGame", "GameplayMenuBackToGame", "GameplayMenuBackToGame"};
     TVNMemo& memo = gui.AddControl<TVNMemo>(frame, "GameplayMenuMemo");
     memo.X = 400;
     memo.Y = 262;

@@ -27,6 +27,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace
 {
@@ -171,11 +172,13 @@ TEST_P(EveryWindowTest, OpensWithItsPicturesAndGoesWindowDelayTicksAfterItsClose
     }
 }
 
-// What Enter and Escape press in each window: its default button and its way back (0: the key
-// does nothing there). A fresh profile has nothing to continue, so Enter starts a new game.
+// What the window keys press in each window: Enter (the pad's A) its default button, B its way
+// back, the pad's Start its menu button or else the default one (0: the key does nothing there).
+// A fresh profile has nothing to continue, so Enter starts a new game.
 struct TWindowKeysCase {
     uint8_t Enter;
-    uint8_t Escape;
+    uint8_t Back;
+    std::optional<uint8_t> Start = std::nullopt;
 };
 
 const std::map<std::string, TWindowKeysCase> kWindowKeys = {
@@ -199,7 +202,7 @@ const std::map<std::string, TWindowKeysCase> kWindowKeys = {
     {"GuiTutorial", {cmdTutorialOK, cmdTutorialOK}},
     {"GuiTutorialBonus", {cmdTutorialBonusOK, cmdTutorialBonusOK}},
     {"GuiGameProgress", {cmdProgressContinue, cmdProgressMainMenu}},
-    {"GuiGameplay", {0, cmdGameplayMenu}},
+    {"GuiGameplay", {0, 0, cmdGameplayMenu}},
     {"GuiGameplayReady", {cmdGameplayReady, cmdGameplayReady}},
     {"GuiGameplayMenu", {cmdGameplayMenuBackToGame, cmdGameplayMenuBackToGame}},
     {"GuiBackToMainMenu", {cmdBackToMainMenuYes, cmdBackToMainMenuNo}},
@@ -228,7 +231,8 @@ TEST_P(EveryWindowTest, EnterPressesItsDefaultButtonAndEscapeItsWayBackOnceItHas
     EXPECT_FALSE(Windows().PressWindowKey(TMenuKey::Confirm));
     RunUntilOpen();
     for (const auto& [key, command] : {std::pair{TMenuKey::Confirm, expected.Enter},
-                                       std::pair{TMenuKey::Back, expected.Escape}}) {
+                                       std::pair{TMenuKey::Back, expected.Back},
+                                       std::pair{TMenuKey::Menu, expected.Start.value_or(expected.Enter)}}) {
         Engine->Command = 0;
         EXPECT_EQ(Windows().PressWindowKey(key), command != 0) << static_cast<int>(key);
         EXPECT_EQ(Engine->Command, command) << static_cast<int>(key);
@@ -246,14 +250,55 @@ TEST_F(WindowsTest, TheKeysGoToTheWindowOnTopAndNeverToADisabledOne)
     Build("GuiGameplayMenu");
     RunUntilOpen();
     Engine->Command = 0;
-    EXPECT_TRUE(Windows().PressWindowKey(TMenuKey::Back));
+    EXPECT_TRUE(Windows().PressWindowKey(TMenuKey::Menu));
     EXPECT_EQ(Engine->Command, cmdGameplayMenuBackToGame);
     Engine->CommandDone = true;
     Windows().SetWindowEnabled("GuiGameplayMenu", false);
     Windows().SetWindowEnabled("GuiGameplay", false);
     Engine->Command = 0;
-    EXPECT_FALSE(Windows().PressWindowKey(TMenuKey::Back));
+    EXPECT_FALSE(Windows().PressWindowKey(TMenuKey::Menu));
     EXPECT_EQ(Engine->Command, 0);
+}
+
+// The arrows (and the d-pad) move a focus among the window's buttons; Enter presses the focused
+// one. The first move lands on the default button.
+TEST_F(WindowsTest, TheArrowsMoveTheFocusAndEnterPressesTheFocusedButton)
+{
+    AddProfiles({"Anna"});
+    TVNBasicGuiFrame* menu = Build("GuiMenu");
+    ASSERT_NE(menu, nullptr);
+    RunUntilOpen();
+    EXPECT_TRUE(Windows().PressWindowKey(TMenuKey::Right));
+    EXPECT_EQ(menu->Focus, "MenuPlay");
+    Windows().PressWindowKey(TMenuKey::Right);
+    EXPECT_EQ(menu->Focus, "MenuOptions");
+    Windows().PressWindowKey(TMenuKey::Right);
+    EXPECT_EQ(menu->Focus, "MenuOptions") << "nothing further right";
+    Windows().PressWindowKey(TMenuKey::Left);
+    Windows().PressWindowKey(TMenuKey::Left);
+    EXPECT_EQ(menu->Focus, "MenuExit");
+    Engine->Command = 0;
+    EXPECT_TRUE(Windows().PressWindowKey(TMenuKey::Confirm));
+    EXPECT_EQ(Engine->Command, cmdMenuExit);
+    Engine->CommandDone = true;
+}
+
+// In the name prompt Left and Right move the caret, not the focus; Up and Down still do.
+TEST_F(WindowsTest, TheNamePromptKeepsLeftAndRightForItsCaret)
+{
+    AddProfiles({"Anna"});
+    TVNBasicGuiFrame* prompt = Build("GuiNewProfileEdit");
+    ASSERT_NE(prompt, nullptr);
+    RunUntilOpen();
+    EXPECT_FALSE(Windows().PressWindowKey(TMenuKey::Left));
+    EXPECT_TRUE(prompt->Focus.empty());
+    Windows().PressWindowKey(TMenuKey::Down);
+    Windows().PressWindowKey(TMenuKey::Down);
+    EXPECT_EQ(prompt->Focus, "NewProfileEditCancel");
+    Engine->Command = 0;
+    Windows().PressWindowKey(TMenuKey::Confirm);
+    EXPECT_EQ(Engine->Command, cmdNewProfileCancel);
+    Engine->CommandDone = true;
 }
 
 TEST_P(EveryWindowTest, DisablesAtOnceAndEnablesWindowDelayTicksLater)
