@@ -37,6 +37,8 @@ public:
     int Font;
     uint8_t Command = 0;
     TColorPair CurrentColors;
+    // The keys' focus rests on the button: it is framed in gold.
+    bool Focused = false;
 
 protected:
     bool Clickable() const override;
