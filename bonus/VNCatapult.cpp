@@ -5,12 +5,12 @@
 #include "bonus/VNGameBonus.h"
 #include "data/VNProfiles.h"
 #include "engine/VNCursor.h"
-#include "engine/VNGameCommands.h"
 #include "engine/VNLanguage.h"
 #include "platform/Keyboard.h"
 #include "sound/VNSoundEngine.h"
 
 #include <algorithm>
+#include <array>
 
 namespace
 {
@@ -22,10 +22,20 @@ constexpr float kPowerStep = 0.1f;
 constexpr float kTargetSlack = 5;
 constexpr int32_t kFirstRidingStage = 6;
 
-// Keys that freeze the catapult while held: the catapult has no keyboard steering, and a player
-// trying the keys should not see it drift on under an old press.
-constexpr int kSteeringKeys[] = {kKeyLeft, kKeyUp, kKeyRight, kKeyDown,      kKeyA,        kKeyW,
-                                 kKeyD,    kKeyS,  kKeyEnter, kKeyRightCtrl, kKeyLeftCtrl, kKeySpace};
+// The catapult's keys: the arrows (or WASD) roll it and set the power while held; the jump and
+// strike keys fire. Later rows win when several are held.
+struct TCatapultKey {
+    TCatapultCommand Command;
+    std::array<int, 5> Codes; // 0: no further key
+};
+
+constexpr TCatapultKey kCatapultKeys[] = {
+    {kCatapultMoveLeft, {kKeyLeft, kKeyA}},
+    {kCatapultMoveRight, {kKeyRight, kKeyD}},
+    {kCatapultPowerUp, {kKeyUp, kKeyW}},
+    {kCatapultPowerDown, {kKeyDown, kKeyS}},
+    {kCatapultFire, {kKeySpace, kKeyEnter, kKeyLeftCtrl, kKeyRightCtrl, kKeyJ}},
+};
 
 struct TZone {
     TCatapultCommand Command;
@@ -124,21 +134,18 @@ void TVNCatapult::DoMove(float moveCount)
 
 void TVNCatapult::Steer(TVNBall& ball)
 {
-    if (SteeringKeyHeld())
-        return;
     const bool paused = ::Engine->Paused;
     if (!paused && ball.Finished != 0)
         return;
-    // One menu per press: a held key must not open it again every tick, and while the game is
-    // paused a menu or window is already up.
-    if (!paused && ::Engine->Keyboard != nullptr && ::Engine->Keyboard->KeyPressed(kKeyEscape))
-        ::Engine->IssueCommand(cmdGameplayMenu);
+    if (!paused)
+        SteerByKeys();
     Roll();
     ChangePower();
     if (MouseCommand == kCatapultFire && ball.Ready != 0)
         Fire(ball);
     UpdateHint();
-    ApproachTarget();
+    if (!KeysLead)
+        ApproachTarget();
 }
 
 void TVNCatapult::PlaceCompanions()
@@ -175,11 +182,28 @@ void TVNCatapult::PlaceCompanions()
     }
 }
 
-bool TVNCatapult::SteeringKeyHeld() const
+void TVNCatapult::SteerByKeys()
 {
     const TKeyboard* keyboard = ::Engine->Keyboard.get();
-    return keyboard != nullptr && std::any_of(std::begin(kSteeringKeys), std::end(kSteeringKeys),
-                                              [keyboard](int key) { return keyboard->Key(key); });
+    if (keyboard == nullptr)
+        return;
+    const auto any = [keyboard](const TCatapultKey& key, bool (TKeyboard::*test)(int) const) {
+        return std::ranges::any_of(key.Codes, [&](int code) { return code != 0 && (keyboard->*test)(code); });
+    };
+    // A key pressed takes the catapult over from the mouse; a press of the mouse takes it back.
+    for (const TCatapultKey& key : kCatapultKeys) {
+        if (any(key, &TKeyboard::KeyPressed)) {
+            KeysLead = true;
+            PlayEffect(kZones[key.Command].Sound);
+        }
+    }
+    if (!KeysLead)
+        return;
+    MouseCommand = kCatapultIdle;
+    for (const TCatapultKey& key : kCatapultKeys) {
+        if (any(key, &TKeyboard::Key))
+            MouseCommand = key.Command;
+    }
 }
 
 void TVNCatapult::Roll()
@@ -238,7 +262,9 @@ TCatapultCommand TVNCatapult::ZoneCommand(int x, int y) const
 
 void TVNCatapult::UpdateHint()
 {
-    if (MouseY > kTopStrip)
+    // A player who chose the keyboard's hints is not shown the mouse's zones.
+    const TProfile* profile = CurrentBonusProfile();
+    if (MouseY > kTopStrip && (profile == nullptr || !profile->UnKey))
         HintKey = kZones[ZoneCommand(MouseX, MouseY)].HintKey;
     else
         HintKey.clear();
@@ -285,6 +311,7 @@ void TVNCatapult::MousePress(int x, int y)
     const TVNBall* ball = Ball();
     if (::Engine->Paused || ball == nullptr || y < kTopStrip)
         return;
+    KeysLead = false;
     TargetX = static_cast<float>(x);
     TargetY = static_cast<float>(y);
     if (ball->Finished != 0) {

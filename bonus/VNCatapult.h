@@ -17,9 +17,9 @@ enum TCatapultCommand : uint8_t {
     kCatapultMoveRight = 5,
 };
 
-// The catapult of a catapult stage, steered with the mouse only: a press above or below it
-// changes the power while held, beside it rolls it there along its base, on it throws the
-// ball. It makes and owns its wheels, the knight beside it, his horse and the ball.
+// The catapult of a catapult stage, steered with the mouse or the keys: a press above or below
+// it changes the power while held, beside it rolls it there along its base, on it throws the
+// ball; the arrows roll it and set the power, the jump and strike keys throw. It makes and owns its wheels, the knight beside it, his horse and the ball.
 class TVNCatapult final : public TFaderSprite
 {
 public:
@@ -56,10 +56,13 @@ public:
     // Message id of the pointer's hint over the catapult's zones; empty while it is off. The
     // pointer shows it every tick.
     std::string HintKey;
+    // The keys steer until the next press of the mouse.
+    bool KeysLead = false;
 
 private:
     TVNBall* Ball() const;
-    bool SteeringKeyHeld() const;
+    // The keys' command while they lead (the last key pressed came after the last click).
+    void SteerByKeys();
     void PlaceCompanions();
     // Everything the player's mouse and keys do to the catapult this tick.
     void Steer(TVNBall& ball);

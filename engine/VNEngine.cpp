@@ -7,6 +7,7 @@
 #include "engine/VNCursor.h"
 #include "engine/VNFullScreen.h"
 #include "engine/VNGameCommands.h"
+#include "engine/VNGamepad.h"
 #include "engine/VNLanguage.h"
 #include "engine/VNLevelTables.h"
 #include "engine/VNUtils.h"
@@ -276,6 +277,7 @@ void TVNEngine::CreateDevice()
 void TVNEngine::CreateInputAndTimer()
 {
     Keyboard = std::make_unique<TKeyboard>();
+    Gamepad = std::make_unique<TVNGamepad>();
     // Headless runs keep their own time, so they run back to back.
     Timer = Options.Headless ? std::make_unique<TFrameTimer>(std::make_unique<TVirtualClock>())
                              : std::make_unique<TFrameTimer>(std::make_unique<TSystemClock>());
@@ -691,6 +693,28 @@ void TVNEngine::FormKeyDown(int virtualKey, TShiftState shift)
     }
 }
 
+void TVNEngine::MenuKeyDown(int virtualKey)
+{
+    if (Flow == nullptr || SceneChanging) {
+        return;
+    }
+    static constexpr std::pair<int, TMenuKey> kArrows[] = {{kVkUp, TMenuKey::Up},
+                                                           {kVkDown, TMenuKey::Down},
+                                                           {kVkLeft, TMenuKey::Left},
+                                                           {kVkRight, TMenuKey::Right}};
+    for (const auto& [arrow, key] : kArrows) {
+        if (virtualKey == arrow) {
+            Flow->MenuKey(key);
+        }
+    }
+    if (virtualKey == kVkReturn) {
+        Flow->MenuKey(TMenuKey::Confirm);
+    } else if (virtualKey == kVkEscape && !Flow->MenuKey(TMenuKey::Back)) {
+        // In a stage Escape opens the in-game menu, which the pad's B (crouch there) must not.
+        Flow->MenuKey(TMenuKey::Menu);
+    }
+}
+
 void TVNEngine::FormKeyPress(char32_t character)
 {
     if (Flow) {
@@ -721,7 +745,10 @@ void TVNEngine::RouteInput(const TInputEvent& event)
         MouseUp(event.Button);
         break;
     case TInputKind::KeyDown: {
-        Keyboard->KeyEvent(GameKeyCode(event.ScanCode), true);
+        const int gameKey = GameKeyCode(event.ScanCode);
+        // A key held down repeats its key-down; only the first one presses a window's button.
+        const bool repeated = Keyboard->LiveKey(gameKey);
+        Keyboard->KeyEvent(gameKey, true);
         const TShiftState shift{Keyboard->LiveKey(kKeyLeftShift) || Keyboard->LiveKey(kKeyRightShift),
                                 Keyboard->LiveKey(kKeyLeftCtrl) || Keyboard->LiveKey(kKeyRightCtrl),
                                 Keyboard->LiveKey(kKeyLeftAlt) || Keyboard->LiveKey(kKeyRightAlt)};
@@ -731,6 +758,9 @@ void TVNEngine::RouteInput(const TInputEvent& event)
             break;
         }
         FormKeyDown(virtualKey, shift);
+        if (!repeated && !shift.Alt) {
+            MenuKeyDown(virtualKey);
+        }
         // These keys type a control character of their own, as text input does not carry them.
         if (virtualKey == kVkBack || virtualKey == kVkReturn || virtualKey == kVkEscape ||
             virtualKey == kVkTab) {
@@ -740,6 +770,17 @@ void TVNEngine::RouteInput(const TInputEvent& event)
     }
     case TInputKind::KeyUp:
         Keyboard->KeyEvent(GameKeyCode(event.ScanCode), false);
+        break;
+    case TInputKind::PadDown:
+    case TInputKind::PadUp:
+    case TInputKind::PadAxis:
+        if (Gamepad == nullptr) {
+            break;
+        }
+        if (const std::optional<TMenuKey> key = Gamepad->Apply(event, *Keyboard);
+            key && Flow != nullptr && !SceneChanging) {
+            Flow->MenuKey(*key);
+        }
         break;
     case TInputKind::Text:
         ForEachCodePoint(event.Text, [this](char32_t character) { FormKeyPress(character); });

@@ -32,6 +32,7 @@ class TVNCamera;
 class TVNBasicGUI;
 class TVNCursor;
 class TVNFullScreen;
+class TVNGamepad;
 class TVideoSystem;
 
 // How this run of the game was started. With everything left at its default the game behaves
@@ -110,6 +111,8 @@ public:
     std::unique_ptr<TCanvas> Canvas;
     std::unique_ptr<TDevice> Device;
     std::unique_ptr<TKeyboard> Keyboard;
+    // The gamepad, played through the keyboard's keys.
+    std::unique_ptr<TVNGamepad> Gamepad;
     // The game's own pointer and the hints beside it.
     std::unique_ptr<TVNCursor> Cursor;
     std::unique_ptr<TFrameTimer> Timer;
@@ -162,6 +165,8 @@ public:
     // The window's key-down and key-press events (`virtualKey` in the game's key codes).
     void FormKeyDown(int virtualKey, TShiftState shift);
     void FormKeyPress(char32_t character);
+    // Enter and Escape pressed afresh: the topmost window's default or back button.
+    void MenuKeyDown(int virtualKey);
 
     // The message loop's side (IApplicationHandler).
     void HandleInput(const TInputEvent& event) override;

@@ -79,4 +79,11 @@ enum TGameCommand : uint8_t {
     cmdGameOver = 82,
     cmdWin = 83,
     cmdGameEnd = 84,
+    // The ways out the keyboard made players expect: back from the play window and the name
+    // prompt, and the in-game menu's restart and options.
+    cmdPlayBack = 86,
+    cmdNewProfileCancel = 87,
+    cmdGameplayMenuRestart = 88,
+    cmdGameplayMenuOptions = 89,
+    cmdGameplayOptionsDone = 90,
 };

@@ -2,7 +2,16 @@
 
 #include "platform/InputEvent.h"
 
+#include <cstdint>
+
 class IVNCommandServices;
+
+// What a window does for the keyboard and the gamepad besides the mouse: Enter (A) presses its
+// default button, B its way back, the pad's Start its menu button (the in-game menu, which
+// Escape also opens where a window has no way back).
+// The arrows and the d-pad move a visible focus among a window's buttons; Enter then presses
+// the focused one.
+enum class TMenuKey : uint8_t { Confirm, Back, Menu, Up, Down, Left, Right };
 
 // The game above the engine: its command scripts, windows, camera and screen transitions. The
 // engine makes its own services at start-up and then lets this make its part; every frame it
@@ -24,6 +33,9 @@ public:
     // The window's key-down and key-press events, for the GUI's windows.
     virtual void KeyDown(int virtualKey, TShiftState shift) = 0;
     virtual void KeyPress(char32_t character) = 0;
+    // A fresh press (never a key's auto-repeat) of a window key, for the topmost window; false
+    // when no window took it.
+    virtual bool MenuKey(TMenuKey key) = 0;
     // A left press that reached the scene: the hero may be steered by it.
     virtual void Click() = 0;
     // The display mode was switched from the keyboard: the options window follows it.

@@ -666,6 +666,27 @@ TCommandAction Restart()
     return [](TVNCommandSequencer& run) { run.Services().Restart(); };
 }
 
+// The stage or catapult stage now running waits, then goes on with its kind's next command.
+TCommandAction StageWaits(uint8_t stageNext, uint8_t catapultNext)
+{
+    return When(SceneExists(kStageScene), {Waits(kStageScene, stageNext)},
+                {When(SceneExists(kCatapultScene), {Waits(kCatapultScene, catapultNext)})});
+}
+
+// Done in the options: back to where they were opened from (`back`), or to the restart
+// question when a display option needs a new start.
+TActions OptionsDone(const TActions& back)
+{
+    TActions kept = {Click(), ChangeOptions([](TVNProfiles& profiles, IVNCommandServices&) {
+                         profiles.Options = false;
+                     }),
+                     Close("GuiOptions")};
+    kept.insert(kept.end(), back.begin(), back.end());
+    TActions always = {Click(), Close("GuiOptions")};
+    always.insert(always.end(), back.begin(), back.end());
+    return {When(DirectX9, always, {When(DisplayInForce, kept, {Click(), Close("GuiOptions"), Open("GuiRestart")})})};
+}
+
 // The commands that close a hint window and let the stage start.
 TCommandScript HintOK(uint8_t number, std::string_view name, std::string_view window)
 {
@@ -724,15 +745,13 @@ std::vector<TCommandScript> BuildScripts()
           {3, {Done()}}}},
         {cmdOptionsDone,
          "cmdOptionsDone",
-         {{1,
-           {When(DirectX9, {Click(), Close("GuiOptions"), Open("GuiProfiles"), Enable("GuiMenu"), Lighten()},
-                 {When(DisplayInForce,
-                       {Click(), ChangeOptions([](TVNProfiles& profiles, IVNCommandServices&) {
-                            profiles.Options = false;
-                        }),
-                        Close("GuiOptions"), Open("GuiProfiles"), Enable("GuiMenu"), Lighten()},
-                       {Click(), Close("GuiOptions"), Open("GuiRestart")})})}},
-          {2, {Done()}}}},
+         {{1, OptionsDone({Open("GuiProfiles"), Enable("GuiMenu"), Lighten()})}, {2, {Done()}}}},
+        {cmdGameplayOptionsDone,
+         "cmdGameplayOptionsDone",
+         {{1, OptionsDone({Open("GuiGameplayMenu")})}, {2, {Done()}}}},
+        {cmdNewProfileCancel,
+         "cmdNewProfileCancel",
+         {{1, {Click(), Close("GuiNewProfileEdit"), Open("GuiMyProfiles")}}, {2, {Done()}}}},
         {cmdNewProfileOK,
          "cmdNewProfileOK",
          {{1,
@@ -783,6 +802,11 @@ std::vector<TCommandScript> BuildScripts()
          {{1,
            {CloseCurtains(), Click(), Close("GuiProfiles"), Close("GuiPlay"), Close("GuiMenu"),
             Leaves(kMenuScene, AfterMenu), MusicOut()}},
+          {2, {Lighten()}},
+          {3, {Done()}}}},
+        {cmdPlayBack,
+         "cmdPlayBack",
+         {{1, {Click(), Close("GuiPlay"), Enable("GuiMenu"), Open("GuiProfiles")}},
           {2, {Lighten()}},
           {3, {Done()}}}},
         {cmdPlayNewGame,
@@ -904,6 +928,18 @@ std::vector<TCommandScript> BuildScripts()
          {{1, {Click(), Close("GuiGameplayMenu"), Enable("GuiGameplay"), SetPaused(false)}},
           {2, {Lighten()}},
           {3, {Done()}}}},
+        // Starting the stage again costs a life, as dying does.
+        {cmdGameplayMenuRestart,
+         "cmdGameplayMenuRestart",
+         {{1, {Click(), Close("GuiGameplayMenu"), Close("GuiGameplay"), ChargeLostLife(), Save()}},
+          {2,
+           {When(LivesBelowZero, {SetContinue(false), StageWaits(cmdGameOver, cmdGameOver)},
+                 {StageWaits(cmdLevel, cmdBonusLevel)}),
+            MusicOut(), Lighten(), CloseCurtains()}},
+          {3, {Done()}}}},
+        {cmdGameplayMenuOptions,
+         "cmdGameplayMenuOptions",
+         {{1, {Click(), Close("GuiGameplayMenu"), Open("GuiOptions")}}, {2, {Done()}}}},
         {cmdBackToMainMenuYes,
          "cmdBackToMainMenuYes",
          {{1,

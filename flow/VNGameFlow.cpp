@@ -58,6 +58,11 @@ void TVNGameFlow::KeyPress(char32_t character)
     }
 }
 
+bool TVNGameFlow::MenuKey(TMenuKey key)
+{
+    return Game.GUI && Game.GUI->PressWindowKey(key);
+}
+
 void TVNGameFlow::Click()
 {
     // The catapult takes its presses in the scene graph's pass; the hero is steered from here.

@@ -21,6 +21,7 @@ public:
     IVNCommandServices& Services() override { return Sequencer.Services(); }
     void KeyDown(int virtualKey, TShiftState shift) override;
     void KeyPress(char32_t character) override;
+    bool MenuKey(TMenuKey key) override;
     void Click() override;
     void DisplayModeSwitched() override;
 

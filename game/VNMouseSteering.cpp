@@ -1,5 +1,6 @@
 #include "game/VNMouseSteering.h"
 
+#include "data/VNProfiles.h"
 #include "engine/VNCursor.h"
 #include "engine/VNEngine.h"
 #include "engine/VNLanguage.h"
@@ -291,7 +292,8 @@ void TVNMouseSteering::ShowHint(const TVNMyPlayer& hero, TPoint2 mouse) const
 {
     if (Cursor == nullptr)
         return;
-    Cursor->ShowHint = ::MouseY > kHudBand;
+    // A player who chose the keyboard's hints is not shown what a click would do.
+    Cursor->ShowHint = ::MouseY > kHudBand && (hero.Profile == nullptr || !hero.Profile->UnKey);
     if (Cursor->ShowHint)
         Cursor->HintText = Translate(HintKey(hero, mouse));
 }

@@ -102,18 +102,20 @@ void TVNMyPlayer::DoMove(float moveCount)
     DrawOutline();
     Collision();
     LoseGround();
-    const TPlayerKeys keys(::Engine != nullptr ? ::Engine->Keyboard.get() : nullptr);
-    // Without keyboard steering, the movement keys hold the hero still: the mouse steers him.
-    const bool keysLocked = !Profile->UnKey && keys.AnySteeringKeyHeld();
-    if (!keysLocked) {
-        const bool paused = ::Engine != nullptr && ::Engine->Paused;
-        if (!paused && !IsFinalState(State) && State != kPlayerBounce) {
-            TVNPlayerControls(*this, keys).Run();
-            if (Steering)
-                Steering->Update(*this);
-        } else if (State == kPlayerBounce) {
-            State = kPlayerJump;
-        }
+    const TKeyboard* keyboard = ::Engine != nullptr ? ::Engine->Keyboard.get() : nullptr;
+    // The keys and the mouse both steer; whichever the player used last leads. A key pressed
+    // takes over from a click, and keys still held from before a click stay quiet until one
+    // is pressed again.
+    if (TPlayerKeys(keyboard).AnySteeringKeyPressed())
+        MouseLeads = false;
+    const TPlayerKeys keys(MouseLeads ? nullptr : keyboard);
+    const bool paused = ::Engine != nullptr && ::Engine->Paused;
+    if (!paused && !IsFinalState(State) && State != kPlayerBounce) {
+        TVNPlayerControls(*this, keys).Run();
+        if (Steering)
+            Steering->Update(*this);
+    } else if (State == kPlayerBounce) {
+        State = kPlayerJump;
     }
     FollowWithCamera();
     PlaceOnScreen();

@@ -174,9 +174,13 @@ public:
     // The engine's left press during play, handed to the steering.
     void MouseClick()
     {
-        if (Steering)
-            Steering->Click(*this);
+        if (!Steering)
+            return;
+        MouseLeads = true;
+        Steering->Click(*this);
     }
+    // The last steering came from a click: keys held since then are not read.
+    bool MouseLeads = false;
 
 private:
     bool InLevelScene() const;

@@ -1,6 +1,5 @@
 #include "game/VNPlayerControls.h"
 
-#include "data/VNProfiles.h"
 #include "engine/VNUtils.h"
 #include "game/VNMyPlayer.h"
 #include "platform/Keyboard.h"
@@ -225,7 +224,7 @@ void TVNPlayerControls::Crouch()
                 {kPlayerCrouched, kPlayerAttack, kPlayerAttackCrouch, kPlayerAttackHang, kPlayerCrouch}))
         return;
     // A mouse player who clicked below the hero while crouch-walking is shown already down.
-    const bool alreadyDown = Hero.MouseAction == 10 && !Hero.Profile->UnKey;
+    const bool alreadyDown = Hero.MouseAction == 10;
     Hero.Enter(kPlayerCrouch, kAnimCrouch, alreadyDown ? TPlayerPlay::EndOnce : TPlayerPlay::Once);
     Hero.PlaySound("player_crouch.wav");
 }

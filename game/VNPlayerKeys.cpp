@@ -2,28 +2,33 @@
 
 #include "platform/Keyboard.h"
 
+#include <algorithm>
 #include <array>
-#include <initializer_list>
 
 namespace
 {
 
 struct TKeyGroup {
     TPlayerKey Group;
-    std::array<int, 2> Codes; // 0: no second key
+    std::array<int, 3> Codes; // 0: no further key
 };
 
+// Up and W jump as well as look up: a press jumps, holding on looks up once he stands again.
+// J strikes for players whose Ctrl keys sit awkwardly.
 constexpr std::array<TKeyGroup, 7> kKeyGroups = {{
-    {TPlayerKey::Right, {kKeyRight, kKeyD}},
-    {TPlayerKey::Left, {kKeyLeft, kKeyA}},
-    {TPlayerKey::Up, {kKeyUp, kKeyW}},
-    {TPlayerKey::Down, {kKeyDown, kKeyS}},
-    {TPlayerKey::Jump, {kKeySpace, 0}},
-    {TPlayerKey::Attack, {kKeyRightCtrl, kKeyLeftCtrl}},
-    {TPlayerKey::Horse, {kKeyEnter, 0}},
+    {TPlayerKey::Right, {kKeyRight, kKeyD, 0}},
+    {TPlayerKey::Left, {kKeyLeft, kKeyA, 0}},
+    {TPlayerKey::Up, {kKeyUp, kKeyW, 0}},
+    {TPlayerKey::Down, {kKeyDown, kKeyS, 0}},
+    {TPlayerKey::Jump, {kKeySpace, kKeyUp, kKeyW}},
+    {TPlayerKey::Attack, {kKeyRightCtrl, kKeyLeftCtrl, kKeyJ}},
+    {TPlayerKey::Horse, {kKeyEnter, 0, 0}},
 }};
 
-const std::array<int, 2>& CodesOf(TPlayerKey group)
+constexpr std::array kAllGroups = {TPlayerKey::Right, TPlayerKey::Left,   TPlayerKey::Up,   TPlayerKey::Down,
+                                   TPlayerKey::Jump,  TPlayerKey::Attack, TPlayerKey::Horse};
+
+const std::array<int, 3>& CodesOf(TPlayerKey group)
 {
     return kKeyGroups[static_cast<size_t>(group)].Codes;
 }
@@ -61,12 +66,7 @@ bool TPlayerKeys::KeyHeld(int keyCode) const
     return Keyboard != nullptr && Keyboard->Key(keyCode);
 }
 
-bool TPlayerKeys::AnySteeringKeyHeld() const
+bool TPlayerKeys::AnySteeringKeyPressed() const
 {
-    for (TPlayerKey group : {TPlayerKey::Right, TPlayerKey::Left, TPlayerKey::Up, TPlayerKey::Down,
-                             TPlayerKey::Jump, TPlayerKey::Attack, TPlayerKey::Horse}) {
-        if (Held(group))
-            return true;
-    }
-    return false;
+    return std::ranges::any_of(kAllGroups, [this](TPlayerKey group) { return Pressed(group); });
 }

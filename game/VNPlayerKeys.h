@@ -27,8 +27,8 @@ public:
     bool Released(TPlayerKey group) const;
     // One key by its scan code, for the few rules that tell the arrows from the letters.
     bool KeyHeld(int keyCode) const;
-    // Any key that moves the hero or works his lance or horse.
-    bool AnySteeringKeyHeld() const;
+    // Any key that moves the hero or works his lance or horse went down this tick.
+    bool AnySteeringKeyPressed() const;
 
 private:
     const TKeyboard* Keyboard;

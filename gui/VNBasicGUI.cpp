@@ -3,6 +3,7 @@
 #include "data/VNProfiles.h"
 #include "engine/VNCursor.h"
 #include "engine/VNEngine.h"
+#include "gui/VNBasicGUIControl.h"
 #include "gui/VNBasicGUIEdit.h"
 #include "gui/VNBasicGUIFrame.h"
 #include "gui/VNBasicGUIListBox.h"
@@ -12,6 +13,9 @@
 #include "sound/VNSoundEngine.h"
 
 #include <cmath>
+#include <vector>
+#include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -135,6 +139,112 @@ void TVNBasicGUI::KeyDown(int virtualKey, TShiftState shift)
             edit->KeyInput(virtualKey, shift);
         }
     }
+}
+
+TVNBasicGuiFrame* TVNBasicGUI::TopKeyWindow() const
+{
+    TVNBasicGuiFrame* top = nullptr;
+    int topZ = std::numeric_limits<int>::min();
+    const TSprite* root = SpriteRoot();
+    for (int i = 0; i < root->Count(); ++i) {
+        auto* frame = dynamic_cast<TVNBasicGuiFrame*>(root->Items(i));
+        if (frame == nullptr || frame->Alive != 1 || !frame->Enabled || frame->Closing ||
+            (frame->Keys.Confirm.empty() && frame->Keys.Back.empty() && frame->Keys.Menu.empty())) {
+            continue;
+        }
+        const int z = frame->TopZ();
+        if (top == nullptr || z > topZ) {
+            top = frame;
+            topZ = z;
+        }
+    }
+    return top;
+}
+
+bool TVNBasicGUI::PressWindowKey(TMenuKey key)
+{
+    TVNBasicGuiFrame* window = TopKeyWindow();
+    if (window == nullptr) {
+        return false;
+    }
+    if (key != TMenuKey::Confirm && key != TMenuKey::Back && key != TMenuKey::Menu) {
+        return MoveFocus(*window, key);
+    }
+    const TWindowKeys& keys = window->Keys;
+    if (key == TMenuKey::Confirm && !window->Focus.empty()) {
+        auto* focused = FindControl<TVNBasicGuiControl>(window->Name + "_" + window->Focus);
+        return focused != nullptr && focused->Activate();
+    }
+    const std::string& name = key == TMenuKey::Confirm ? keys.Confirm
+                              : key == TMenuKey::Back  ? keys.Back
+                              : keys.Menu.empty()      ? keys.Confirm
+                                                       : keys.Menu;
+    if (name.empty()) {
+        return false;
+    }
+    auto* control = FindControl<TVNBasicGuiControl>(window->Name + "_" + name);
+    return control != nullptr && control->Activate();
+}
+
+bool TVNBasicGUI::MoveFocus(TVNBasicGuiFrame& window, TMenuKey direction) const
+{
+    // Only windows with a default button take the focus (not the in-game bar, whose arrows
+    // walk the knight), and the name prompts keep Left and Right for the caret.
+    if (window.Keys.Confirm.empty()) {
+        return false;
+    }
+    const bool horizontal = direction == TMenuKey::Left || direction == TMenuKey::Right;
+    const std::string prefix = window.Name + "_";
+    const TVNBasicGuiControl* current = nullptr;
+    std::vector<std::pair<std::string, TVNBasicGuiControl*>> candidates;
+    bool holdsEdit = false;
+    for (int i = 0; i < window.ChildCount(); ++i) {
+        auto* control = FindControl<TVNBasicGuiControl>(*window.Child(i));
+        holdsEdit = holdsEdit || dynamic_cast<TVNEdit*>(control) != nullptr;
+        if (control == nullptr || !control->Focusable()) {
+            continue;
+        }
+        const std::string name = window.Child(i)->substr(prefix.size());
+        candidates.emplace_back(name, control);
+        if (name == window.Focus) {
+            current = control;
+        }
+    }
+    if (candidates.empty() || (horizontal && holdsEdit)) {
+        return false;
+    }
+    std::string next;
+    if (current == nullptr) {
+        const auto byDefault = std::ranges::find(candidates, window.Keys.Confirm,
+                                                 &std::pair<std::string, TVNBasicGuiControl*>::first);
+        next = byDefault != candidates.end() ? byDefault->first : candidates.front().first;
+    } else {
+        // The nearest control whose centre lies that way, straight ahead counting more than aside.
+        const float dx = direction == TMenuKey::Left ? -1.0f : direction == TMenuKey::Right ? 1.0f : 0.0f;
+        const float dy = direction == TMenuKey::Up ? -1.0f : direction == TMenuKey::Down ? 1.0f : 0.0f;
+        float best = std::numeric_limits<float>::max();
+        for (const auto& [name, control] : candidates) {
+            const float ahead = (control->X - current->X) * dx + (control->Y - current->Y) * dy;
+            const float aside = std::abs((control->X - current->X) * dy) + std::abs((control->Y - current->Y) * dx);
+            if (control == current || ahead <= 0) {
+                continue;
+            }
+            const float cost = ahead + 2 * aside;
+            if (cost < best) {
+                best = cost;
+                next = name;
+            }
+        }
+        if (next.empty()) {
+            return true;
+        }
+    }
+    if (auto* old = FindControl<TVNBasicGuiControl>(prefix + window.Focus)) {
+        old->ShowFocus(false);
+    }
+    window.Focus = next;
+    FindControl<TVNBasicGuiControl>(prefix + next)->ShowFocus(true);
+    return true;
 }
 
 void TVNBasicGUI::PlaySoundTest() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/VNGameFlow.h"
 #include "gui/VNGuiWindows.h"
 #include "platform/FontStore.h"
 #include "platform/InputEvent.h"
@@ -97,6 +98,9 @@ public:
     void KeyPress(char32_t character);
     // Keys pressed (window key codes); nothing while Alt is held.
     void KeyDown(int virtualKey, TShiftState shift);
+    // A window key (Enter, Escape, the pad's A, B, Start): the topmost enabled window that
+    // answers keys presses its control for it, as a click would. False when none did.
+    bool PressWindowKey(TMenuKey key);
 
     // --- Event handlers the builders bind to controls ---
 
@@ -125,6 +129,12 @@ private:
     void AdoptControl(TVNBasicGuiFrame& frame, std::string_view controlName, TSprite& control);
     TVNListBox* ProfileList() const;
     void PlaySoundTest() const;
+
+    // The enabled window drawn over every other one that answers the keys, or nullptr.
+    TVNBasicGuiFrame* TopKeyWindow() const;
+    // Moves the window's focus to the nearest control that takes presses that way (onto its
+    // default button at the first move). False when the window has no such control.
+    bool MoveFocus(TVNBasicGuiFrame& window, TMenuKey direction) const;
 
     std::map<std::string, TWindowBuilder, std::less<>> Builders;
 };

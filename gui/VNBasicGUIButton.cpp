@@ -2,6 +2,7 @@
 
 #include "engine/VNEngine.h"
 #include "gui/VNBasicGUI.h"
+#include "platform/Canvas.h"
 #include "platform/FontStore.h"
 
 namespace
@@ -9,6 +10,7 @@ namespace
 
 // A press pushes a button 2 pixels right and 4 down.
 constexpr TVNPressNudge kPressNudge{2, 4};
+constexpr uint32_t kFocusColor = 0xFFFFD24A;
 
 } // namespace
 
@@ -21,6 +23,15 @@ TVNButton::TVNButton(TSprite* parent, TVNBasicGUI& gui)
 void TVNButton::DoDraw()
 {
     TVNBasicGuiControl::DoDraw();
+    if (Focused && Usable()) {
+        // The keys' focus: a gold frame around the button, plain to see on every wood tone.
+        const float width = static_cast<float>(PatternWidth()) * ScaleX;
+        const float height = static_cast<float>(PatternHeight()) * ScaleY;
+        for (float inset : {-3.0f, -2.0f}) {
+            Game().Canvas->FrameRect(X - width / 2 + inset, Y - height / 2 + inset, width - 2 * inset,
+                                     height - 2 * inset, kFocusColor);
+        }
+    }
     const float width = Game().Fonts->TextWidth(Font, Caption, ScaleY);
     const float height = Game().Fonts->TextHeight(Font, Caption, ScaleY);
     DrawText(Font, Caption, X - width / 2, Y - height / 2, ScaleY, CurrentColors);
@@ -82,6 +93,25 @@ void TVNButton::OnMouseDown(int, int)
 {
     ShowImage(PressedImage);
     MoveBy(kPressNudge.Press(Pressed));
+}
+
+bool TVNButton::Activate()
+{
+    if (!Clickable()) {
+        return false;
+    }
+    Game().IssueCommand(Command);
+    return true;
+}
+
+void TVNButton::ShowFocus(bool focused)
+{
+    Focused = focused;
+    if (!Usable()) {
+        return;
+    }
+    ShowImage(focused ? HoverImage : NormalImage);
+    CurrentColors = focused ? Gui.HotTextColors : Gui.TextColors;
 }
 
 void TVNButton::OnMouseUp(int, int)

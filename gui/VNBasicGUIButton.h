@@ -23,6 +23,9 @@ public:
     void OnMouseLeave() override;
     void OnMouseDown(int x, int y) override;
     void OnMouseUp(int x, int y) override;
+    bool Activate() override;
+    bool Focusable() const override { return Clickable(); }
+    void ShowFocus(bool focused) override;
 
     bool Pressed = false;
     std::string Caption;
@@ -34,6 +37,8 @@ public:
     int Font;
     uint8_t Command = 0;
     TColorPair CurrentColors;
+    // The keys' focus rests on the button: it is framed in gold.
+    bool Focused = false;
 
 protected:
     bool Clickable() const override;

@@ -88,6 +88,21 @@ void TVNCheckBox::OnMouseDown(int, int)
     MoveCaption(kPressNudge.Press(Pressed));
 }
 
+bool TVNCheckBox::Activate()
+{
+    if (!Clickable()) {
+        return false;
+    }
+    SetChecked(!Checked);
+    Game().IssueCommand(Command);
+    return true;
+}
+
+void TVNCheckBox::ShowFocus(bool focused)
+{
+    CurrentColors = focused ? Gui.TextColors : Gui.LabelColors;
+}
+
 void TVNCheckBox::OnMouseUp(int, int)
 {
     if (Pressed && Enabled) {

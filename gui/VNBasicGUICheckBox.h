@@ -15,6 +15,9 @@ public:
     void DoDraw() override;
     void SetEnabled(bool enabled) override;
     void SetChecked(bool checked);
+    bool Activate() override;
+    bool Focusable() const override { return Clickable(); }
+    void ShowFocus(bool focused) override;
 
     void OnMouseEnter() override;
     void OnMouseLeave() override;

@@ -33,6 +33,13 @@ public:
     // Marks the control dead, once.
     virtual void Release();
     virtual void SetEnabled(bool enabled);
+    // A press from the keyboard or the gamepad: does what a click would, when a click could
+    // reach the control now. False when it could not (or the control takes no presses).
+    virtual bool Activate() { return false; }
+    // Whether the keys' focus can rest on the control (it takes presses).
+    virtual bool Focusable() const { return false; }
+    // The keys' focus arrives (true) or leaves: the control looks as it does under the pointer.
+    virtual void ShowFocus(bool) {}
     // Windows lie over the scenes: a press on a control is the window's alone.
     bool KeepsPresses() const override { return true; }
 

@@ -5,6 +5,9 @@
 #include "gui/VNBasicGUIControl.h"
 #include "platform/SpriteEngine.h"
 
+#include <algorithm>
+#include <limits>
+
 TVNBasicGuiFrame::TVNBasicGuiFrame(TSprite* parent, TVNBasicGUI& gui) : TAnimatedSprite(parent), Gui(gui)
 {
     SetImageName("nil.engine");
@@ -18,6 +21,13 @@ template <typename Visit> void TVNBasicGuiFrame::ForEachControl(Visit visit) con
             visit(*control);
         }
     }
+}
+
+int TVNBasicGuiFrame::TopZ() const
+{
+    int top = std::numeric_limits<int>::min();
+    ForEachControl([&top](const TVNBasicGuiControl& control) { top = std::max(top, control.Z()); });
+    return top;
 }
 
 void TVNBasicGuiFrame::DoMove(float moveCount)

@@ -8,6 +8,15 @@
 
 class TVNBasicGUI;
 
+// The controls a window presses for Enter (the pad's A), for its way back (Escape, B) and for
+// the pad's Start, by name without the window prefix ("OptionsDone"); empty where the key does
+// nothing in that window (Start then presses the default button).
+struct TWindowKeys {
+    std::string Confirm;
+    std::string Back;
+    std::string Menu;
+};
+
 // A window: an invisible sprite named after the window that keeps the names of its controls
 // (never pointers; every control is found again by name). It counts the delays of a pending
 // enable and of a close, and removes its controls and itself when the close delay is over.
@@ -27,6 +36,8 @@ public:
     // The control name at index, or nullptr outside the list.
     const std::string* Child(int index) const;
     int ChildCount() const { return static_cast<int>(Children.size()); }
+    // The highest Z among the window's controls: the window drawn over the others is on top.
+    int TopZ() const;
     // Gives every control that still exists the state.
     void SetEnabled(bool enabled);
     // True fades every control out from full opacity.
@@ -35,6 +46,10 @@ public:
     // new window of the same name is the one found from now on.
     void Discard();
 
+    TWindowKeys Keys;
+    // The control the keys' focus rests on (by name without the window prefix); empty until an
+    // arrow or the d-pad is first pressed in the window.
+    std::string Focus;
     bool Enabled = true;
     bool Closing = false;
     int CloseTicks = 0;

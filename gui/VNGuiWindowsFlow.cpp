@@ -16,11 +16,15 @@ namespace
 
 using enum TControlClass;
 
-// A window made of table rows alone, the pointer ending on one of them (none when empty).
+// A window made of table rows alone, the pointer ending on one of them (none when empty), and
+// the controls Enter and Escape press.
 struct TTableWindow {
     std::string_view Name;
     std::span<const TControlRow> Rows;
     std::string_view PointerTo;
+    std::string_view Confirm;
+    std::string_view Back;
+    std::string_view Menu = {};
 };
 
 constexpr TControlRow kPlayRows[] = {
@@ -34,7 +38,8 @@ constexpr TControlRow kPlayRows[] = {
      0,
      {"GUI_Play Text1", "GUI_Play Text2", "GUI_Play Text3", "GUI_Play Text4"}},
     {Button, "PlayContinue", "", "GUI_Play Continue", 400, 330, 101, cmdPlayContinue},
-    {Button, "PlayNewGame", "", "GUI_Play New Game", 400, 400, 101, cmdPlayNewGame},
+    {Button, "PlayNewGame", "", "GUI_Play New Game", 400, 380, 101, cmdPlayNewGame},
+    {Button, "PlayBack", "GUI_gameplaybutton.engine", "GUI_Play Back", 400, 422, 101, cmdPlayBack},
 };
 
 constexpr TControlRow kNewGameRows[] = {
@@ -137,15 +142,17 @@ constexpr TControlRow kGameplayMenuTopRows[] = {
 };
 
 constexpr TSliderRow kGameplayMenuSliders[] = {
-    {"GameplayMenuTrackBarMusic", "GUI_Options Music:", 195, TVolume::Music},
-    {"GameplayMenuTrackBarSound", "GUI_Options Sound:", 245, TVolume::Effects},
+    {"GameplayMenuTrackBarMusic", "GUI_Options Music:", 180, TVolume::Music},
+    {"GameplayMenuTrackBarSound", "GUI_Options Sound:", 228, TVolume::Effects},
 };
 
 constexpr TControlRow kGameplayMenuBottomRows[] = {
-    {Button, "GameplayMenuBackToMenu", "", "GUI_GameplayMenu Back To Main Menu", 400, 380, 101,
-     cmdGameplayMenuBackToMenu},
-    {Button, "GameplayMenuBackToGame", "", "GUI_GameplayMenu Back To Game", 400, 450, 101,
+    {Button, "GameplayMenuBackToGame", "", "GUI_GameplayMenu Back To Game", 400, 318, 101,
      cmdGameplayMenuBackToGame},
+    {Button, "GameplayMenuRestart", "", "GUI_GameplayMenu Restart stage", 400, 370, 101, cmdGameplayMenuRestart},
+    {Button, "GameplayMenuOptions", "", "GUI_GameplayMenu Options", 400, 422, 101, cmdGameplayMenuOptions},
+    {Button, "GameplayMenuBackToMenu", "", "GUI_GameplayMenu Back To Main Menu", 400, 474, 101,
+     cmdGameplayMenuBackToMenu},
 };
 
 // The end panels: a small panel at the bottom with one button on it.
@@ -164,17 +171,19 @@ constexpr auto kWinRows = EndPanel("WinPanel", "WinContinue", "GUI_Win Continue"
 constexpr auto kGameEndRows =
     EndPanel("GameEndPanel", "GameEndContinue", "GUI_GameEnd Continue", cmdGameEndContinue);
 
+// In a stage, the in-game bar's menu opens by Start (and by Escape, which has no other use
+// there; the pad's B crouches); Escape in the ready window starts the stage as Go does.
 constexpr TTableWindow kTableWindows[] = {
-    {"GuiNewGame", kNewGameRows, "NewGameNO"},
-    {"GuiBackToMainMenu", kBackToMainMenuRows, "BackToMainMenuNO"},
-    {"GuiTutorial", kTutorialRows, "TutorialOK"},
-    {"GuiTutorialBonus", kTutorialBonusRows, "TutorialOK"},
-    {"GuiGameplay", kGameplayRows, ""},
-    {"GuiGameplayReady", kGameplayReadyRows, "GameplayReadyButton"},
-    {"GuiLose", kLoseRows, "LoseContinue"},
-    {"GuiGameOver", kGameOverRows, "GameOverBackToMenu"},
-    {"GuiWin", kWinRows, "WinContinue"},
-    {"GuiGameEnd", kGameEndRows, "GameEndContinue"},
+    {"GuiNewGame", kNewGameRows, "NewGameNO", "NewGameYES", "NewGameNO"},
+    {"GuiBackToMainMenu", kBackToMainMenuRows, "BackToMainMenuNO", "BackToMainMenuYES", "BackToMainMenuNO"},
+    {"GuiTutorial", kTutorialRows, "TutorialOK", "TutorialOK", "TutorialOK"},
+    {"GuiTutorialBonus", kTutorialBonusRows, "TutorialOK", "TutorialOK", "TutorialOK"},
+    {"GuiGameplay", kGameplayRows, "", "", "", "GameplayButtonMenu"},
+    {"GuiGameplayReady", kGameplayReadyRows, "GameplayReadyButton", "GameplayReadyButton", "GameplayReadyButton"},
+    {"GuiLose", kLoseRows, "LoseContinue", "LoseContinue", "LoseContinue"},
+    {"GuiGameOver", kGameOverRows, "GameOverBackToMenu", "GameOverBackToMenu", "GameOverBackToMenu"},
+    {"GuiWin", kWinRows, "WinContinue", "WinContinue", "WinContinue"},
+    {"GuiGameEnd", kGameEndRows, "GameEndContinue", "GameEndContinue", "GameEndContinue"},
 };
 
 // The two story pages: a line greeting the player, then the page's text.
@@ -222,6 +231,7 @@ constexpr TStoryPage kStoryPages[] = {
 void ShowTableWindow(TVNBasicGUI& gui, const TTableWindow& window)
 {
     TVNBasicGuiFrame& frame = BuildWindowFrom(gui, std::string(window.Name), window.Rows);
+    frame.Keys = {std::string(window.Confirm), std::string(window.Back), std::string(window.Menu)};
     if (!window.PointerTo.empty()) {
         PointTo(gui, frame, window.PointerTo);
     }
@@ -235,11 +245,13 @@ const TProfile* CurrentProfile()
 void ShowPlay(TVNBasicGUI& gui)
 {
     TVNBasicGuiFrame& frame = BuildWindowFrom(gui, "GuiPlay", kPlayRows);
+    frame.Keys = {"PlayContinue", "PlayBack"};
     const TProfile* profile = CurrentProfile();
     if (profile != nullptr && profile->Continue) {
         PointTo(gui, frame, "PlayContinue");
         return;
     }
+    frame.Keys.Confirm = "PlayNewGame";
     // Nothing to continue: the button stays in view, greyed, and the pointer offers a new game.
     if (auto* resume = WindowControl<TVNButton>(frame, "PlayContinue")) {
         resume->SetActive(false);
@@ -250,6 +262,7 @@ void ShowPlay(TVNBasicGUI& gui)
 void ShowStoryPage(TVNBasicGUI& gui, const TStoryPage& page)
 {
     TVNBasicGuiFrame& frame = BuildWindowFrom(gui, std::string(page.Window), page.Rows);
+    frame.Keys = {std::string(page.PointerTo), std::string(page.PointerTo)};
     TVNMemo& memo = gui.AddControl<TVNMemo>(frame, page.Memo);
     memo.X = 100;
     memo.Y = 250;
@@ -272,6 +285,7 @@ void ShowStoryPage(TVNBasicGUI& gui, const TStoryPage& page)
 void ShowGameProgress(TVNBasicGUI& gui)
 {
     TVNBasicGuiFrame& frame = BuildWindowFrom(gui, "GuiGameProgress", kGameProgressRows);
+    frame.Keys = {"GameProgressContinue", "GameProgressMainMenu"};
     const TProfile* profile = CurrentProfile();
     const bool secondRoute = profile != nullptr && profile->Progress >= kSecondRouteProgress;
     TVNLabel& label = gui.AddControl<TVNLabel>(frame, "GameProgressLabel");
@@ -294,9 +308,10 @@ void ShowGameplayMenu(TVNBasicGUI& gui)
         AddVolumeSlider(gui, frame, slider);
     }
     AddControls(gui, frame, kGameplayMenuBottomRows);
+    frame.Keys = {"GameplayMenuBackToGame", "GameplayMenuBackToGame", "GameplayMenuBackToGame"};
     TVNMemo& memo = gui.AddControl<TVNMemo>(frame, "GameplayMenuMemo");
     memo.X = 400;
-    memo.Y = 300;
+    memo.Y = 262;
     memo.SetZ(202);
     memo.LineSpacing = 0;
     memo.ViewHeight = 250;

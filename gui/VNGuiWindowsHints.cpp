@@ -73,7 +73,9 @@ void ShowHint(TVNBasicGUI& gui, const THint& hint)
     }
     const std::string& button = names.emplace_back(window + "Button");
     rows.push_back({Button, button, "", "GUI_Hint1 OK", 400, 400, hint.ButtonZ, hint.Command});
-    PointTo(gui, BuildWindowFrom(gui, window, rows), button);
+    TVNBasicGuiFrame& frame = BuildWindowFrom(gui, window, rows);
+    frame.Keys = {button, button};
+    PointTo(gui, frame, button);
 }
 
 void ShowTrophy(TVNBasicGUI& gui, int number)
@@ -93,7 +95,9 @@ void ShowTrophy(TVNBasicGUI& gui, int number)
         rows.push_back({Image, "GuiTrophyImage2", coin, "", 400, 310, 103});
     }
     rows.push_back({Button, "GuiTrophyButton", "", "GUI_Hint1 OK", 400, 400, 103, cmdTrophyOK});
-    PointTo(gui, BuildWindowFrom(gui, "GuiTrophy", rows), "GuiTrophyButton");
+    TVNBasicGuiFrame& frame = BuildWindowFrom(gui, "GuiTrophy", rows);
+    frame.Keys = {"GuiTrophyButton", "GuiTrophyButton"};
+    PointTo(gui, frame, "GuiTrophyButton");
 }
 
 } // namespace

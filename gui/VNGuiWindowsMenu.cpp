@@ -2,6 +2,7 @@
 // options, the credits and the best scores.
 #include "data/VNProfiles.h"
 #include "engine/VNGameCommands.h"
+#include "gui/VNBasicGUIButton.h"
 #include "gui/VNBasicGUICheckBox.h"
 #include "gui/VNBasicGUILabel.h"
 #include "gui/VNBasicGUIMemo.h"
@@ -128,9 +129,19 @@ constexpr TSliderRow kOptionsSliders[] = {
     {"OptionsTrackBarSound", "GUI_Options Sound:", 245, TVolume::Effects},
 };
 
+// A Yes or No question: the pointer rests on No; Enter answers Yes, Escape No.
+void ShowQuestion(TVNBasicGUI& gui, const std::string& window, std::span<const TControlRow> rows,
+                  const std::string& prefix)
+{
+    TVNBasicGuiFrame& frame = BuildWindowFrom(gui, window, rows);
+    frame.Keys = {prefix + "YES", prefix + "NO"};
+    PointTo(gui, frame, prefix + "NO");
+}
+
 void ShowMenu(TVNBasicGUI& gui)
 {
     TVNBasicGuiFrame& frame = BuildWindowFrom(gui, "GuiMenu", kMenuRows);
+    frame.Keys = {"MenuPlay", "MenuExit"};
     TVNLabel& version = gui.AddControl<TVNLabel>(frame, "Version");
     version.Caption = std::string(kVersion);
     version.Font = Engine->SmallFont;
@@ -162,6 +173,7 @@ void ShowCreditsWindow(TVNBasicGUI& gui, const TCreditsWindow& window)
         {Image, "Image1", "logo.level", "", 400, 300, 101},
     };
     TVNBasicGuiFrame& frame = BuildWindowFrom(gui, std::string(window.Name), rows);
+    frame.Keys = {"CreditsOK", "CreditsOK"};
     TVNMemo& memo = gui.AddControl<TVNMemo>(frame, "CreditsMemo");
     memo.X = 400;
     memo.Y = 275;
@@ -184,6 +196,14 @@ void ShowCreditsWindow(TVNBasicGUI& gui, const TCreditsWindow& window)
 void ShowOptions(TVNBasicGUI& gui)
 {
     TVNBasicGuiFrame& frame = BuildWindowFrom(gui, "GuiOptions", kOptionsTopRows);
+    // The options take effect as they are changed: Escape leaves them as Done does.
+    frame.Keys = {"OptionsDone", "OptionsDone"};
+    // Opened from the in-game menu, Done goes back there.
+    const bool inStage = Engine->SpriteEngine->FindSprite("GamePlay") != nullptr ||
+                         Engine->SpriteEngine->FindSprite("GameBonus") != nullptr;
+    if (auto* done = WindowControl<TVNButton>(frame, "OptionsDone"); done != nullptr && inStage) {
+        done->Command = cmdGameplayOptionsDone;
+    }
     for (const TSliderRow& slider : kOptionsSliders) {
         AddVolumeSlider(gui, frame, slider);
     }
@@ -209,6 +229,7 @@ void ShowHighScores(TVNBasicGUI& gui, uint8_t okCommand)
         highlighted = RecordHighScore(*Engine->Profiles);
     }
     TVNBasicGuiFrame& frame = BuildWindowFrom(gui, "GuiHighScores", kHighScoresRows);
+    frame.Keys = {"HighScoresOK", "HighScoresOK"};
     const TControlRow ok{Button, "HighScoresOK", "", "GUI_HighScores OK", 400, 450, 101, okCommand};
     AddControls(gui, frame, {&ok, 1});
     TVNMemo& memo = gui.AddControl<TVNMemo>(frame, "HighScoresMemo");
@@ -266,12 +287,9 @@ void RegisterMenuWindows(TVNBasicGUI& gui)
 {
     gui.RegisterWindow("GuiMenu", [](TVNBasicGUI& g, int) { ShowMenu(g); });
     gui.RegisterWindow("GuiProfiles", [](TVNBasicGUI& g, int) { ShowProfiles(g); });
-    gui.RegisterWindow("GuiExit", [](TVNBasicGUI& g, int) {
-        PointTo(g, BuildWindowFrom(g, "GuiExit", kExitRows), "ExitNO");
-    });
-    gui.RegisterWindow("GuiRestart", [](TVNBasicGUI& g, int) {
-        PointTo(g, BuildWindowFrom(g, "GuiRestart", kRestartRows), "RestartNO");
-    });
+    gui.RegisterWindow("GuiExit", [](TVNBasicGUI& g, int) { ShowQuestion(g, "GuiExit", kExitRows, "Exit"); });
+    gui.RegisterWindow("GuiRestart",
+                       [](TVNBasicGUI& g, int) { ShowQuestion(g, "GuiRestart", kRestartRows, "Restart"); });
     gui.RegisterWindow("GuiOptions", [](TVNBasicGUI& g, int) { ShowOptions(g); });
     gui.RegisterWindow("GuiOptionsCredits",
                        [](TVNBasicGUI& g, int) { ShowCreditsWindow(g, kOptionsCredits); });

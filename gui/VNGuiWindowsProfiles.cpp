@@ -39,12 +39,19 @@ struct TNamePrompt {
     int FormZ;
     int ControlsZ;
     uint8_t Command;
+    // The way back to the list of players; 0 for the very first prompt, which has none.
+    uint8_t CancelCommand;
 };
 
-constexpr TNamePrompt kNewProfilePrompt{
-    "GuiNewProfileEdit", "NewProfileEdit", "GUI_NewProfile New Profile", 100, 101, cmdNewProfileOK};
+constexpr TNamePrompt kNewProfilePrompt{"GuiNewProfileEdit", "NewProfileEdit", "GUI_NewProfile New Profile",
+                                       100, 101, cmdNewProfileOK, cmdNewProfileCancel};
 constexpr TNamePrompt kStartProfilePrompt{
-    "GuiStartProfileEdit", "StartProfileEdit", "GUI_NewProfile Welcome", 210, 211, cmdStartProfileOK};
+    "GuiStartProfileEdit", "StartProfileEdit", "GUI_NewProfile Welcome", 210, 211, cmdStartProfileOK, 0};
+
+// With a Cancel below it, Done moves up to make room.
+constexpr float kPromptDoneY = 400;
+constexpr float kPromptDoneAboveCancelY = 375;
+constexpr float kPromptCancelY = 420;
 
 constexpr TControlRow kWrongNameRows[] = {
     {Form,
@@ -124,6 +131,7 @@ void AddProfileList(TVNBasicGUI& gui, TVNBasicGuiFrame& frame)
 void ShowMyProfiles(TVNBasicGUI& gui)
 {
     TVNBasicGuiFrame& frame = BuildWindowFrom(gui, "GuiMyProfiles", kMyProfilesRows);
+    frame.Keys = {"MyProfilesOK", "MyProfilesOK"};
     AddProfileList(gui, frame);
     PointTo(gui, frame, "MyProfilesOK");
 }
@@ -152,15 +160,32 @@ void ShowNamePrompt(TVNBasicGUI& gui, const TNamePrompt& prompt)
     // The example name is selected, so the first character typed replaces it.
     edit.SetText(GuiText("GUI_NewProfile Example name"));
     edit.SelectAll();
-    const TControlRow ok{Button,           okName,        "", "GUI_NewProfile Done", 400, 400,
-                         prompt.ControlsZ, prompt.Command};
+    const bool cancels = prompt.CancelCommand != 0;
+    const TControlRow ok{Button,
+                         okName,
+                         "",
+                         "GUI_NewProfile Done",
+                         400,
+                         cancels ? kPromptDoneAboveCancelY : kPromptDoneY,
+                         prompt.ControlsZ,
+                         prompt.Command};
     AddControls(gui, frame, {&ok, 1});
+    frame.Keys.Confirm = okName;
+    if (cancels) {
+        const std::string cancelName = prefix + "Cancel";
+        const TControlRow cancel{Button,         cancelName,       "GUI_gameplaybutton.engine",
+                                 "GUI_NewProfile Cancel", 400, kPromptCancelY, prompt.ControlsZ,
+                                 prompt.CancelCommand};
+        AddControls(gui, frame, {&cancel, 1});
+        frame.Keys.Back = cancelName;
+    }
     PointTo(gui, frame, okName);
 }
 
 void ShowDeleteProfile(TVNBasicGUI& gui)
 {
     TVNBasicGuiFrame& frame = BuildWindowFrom(gui, "GuiDeleteProfile", kDeleteProfileRows);
+    frame.Keys = {"DeleteProfileYES", "DeleteProfileNO"};
     if (auto* panel = WindowControl<TVNForm>(frame, "DeleteProfilePanel")) {
         panel->Line1 = GuiText("GUI_DeleteProfile This will permanently remove 'Name'") + " '" +
                        CurrentProfileName() + "'";
@@ -178,7 +203,9 @@ void RegisterProfileWindows(TVNBasicGUI& gui)
     gui.RegisterWindow("GuiStartProfileEdit",
                        [](TVNBasicGUI& g, int) { ShowNamePrompt(g, kStartProfilePrompt); });
     gui.RegisterWindow("GuiNewProfileWrongName", [](TVNBasicGUI& g, int) {
-        PointTo(g, BuildWindowFrom(g, "GuiNewProfileWrongName", kWrongNameRows), "NewProfileWrongNameOK");
+        TVNBasicGuiFrame& frame = BuildWindowFrom(g, "GuiNewProfileWrongName", kWrongNameRows);
+        frame.Keys = {"NewProfileWrongNameOK", "NewProfileWrongNameOK"};
+        PointTo(g, frame, "NewProfileWrongNameOK");
     });
     gui.RegisterWindow("GuiDeleteProfile", [](TVNBasicGUI& g, int) { ShowDeleteProfile(g); });
 }

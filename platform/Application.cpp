@@ -2,6 +2,7 @@
 
 #include "platform/Device.h"
 #include "platform/FrameTimer.h"
+#include "platform/Gamepad.h"
 #include "platform/InputRecorder.h"
 #include "platform/InputScript.h"
 #include "platform/Screenshot.h"
@@ -31,7 +32,12 @@ std::optional<TMouseButton> ButtonOf(Uint8 sdlButton)
 
 } // namespace
 
-TApplication::TApplication(TDevice& device, TFrameTimer& timer) : Device(device), Timer(timer) {}
+TApplication::TApplication(TDevice& device, TFrameTimer& timer)
+    : Device(device), Timer(timer), Pads(std::make_unique<TGamepads>())
+{
+}
+
+TApplication::~TApplication() = default;
 
 bool TApplication::Run(IApplicationHandler& handler, const TRunOptions& options, std::string& error)
 {
@@ -143,6 +149,15 @@ void TApplication::ProcessMessages(IApplicationHandler& handler)
             input.Kind = event.type == SDL_KEYDOWN ? TInputKind::KeyDown : TInputKind::KeyUp;
             input.ScanCode = event.key.keysym.scancode;
             Pending.push_back(input);
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+            Pads->HandleDeviceEvent(event);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+        case SDL_CONTROLLERAXISMOTION:
+            Pending.push_back(*PadInputEvent(event));
             break;
         case SDL_TEXTINPUT:
             input.Kind = TInputKind::Text;

@@ -2,10 +2,12 @@
 
 #include "platform/InputEvent.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class TDevice;
+class TGamepads;
 class TFrameTimer;
 class TInputRecorder;
 class TInputScript;
@@ -47,6 +49,7 @@ class TApplication final
 {
 public:
     TApplication(TDevice& device, TFrameTimer& timer);
+    ~TApplication();
 
     // Runs until the handler is terminated or the tick limit is reached; false (and `error`)
     // when a screenshot could not be written.
@@ -60,4 +63,5 @@ private:
     TDevice& Device;
     TFrameTimer& Timer;
     std::vector<TInputEvent> Pending;
+    std::unique_ptr<TGamepads> Pads;
 };

@@ -11,10 +11,10 @@ struct TShiftState {
     bool Alt = false;
 };
 
-enum class TInputKind { MouseMove, MouseDown, MouseUp, KeyDown, KeyUp, Text };
+enum class TInputKind { MouseMove, MouseDown, MouseUp, KeyDown, KeyUp, Text, PadDown, PadUp, PadAxis };
 
-// One mouse, key or text event, from the window or from an input script. Mouse positions are
-// logical screen coordinates; a coordinate the pointer has left the panel on is −1.
+// One mouse, key, text or gamepad event, from the window or from an input script. Mouse
+// positions are logical screen coordinates; a coordinate the pointer has left the panel on is −1.
 struct TInputEvent {
     TInputKind Kind = TInputKind::MouseMove;
     int X = 0;
@@ -24,4 +24,8 @@ struct TInputEvent {
     int ScanCode = 0;
     // UTF-8 text typed (Text events).
     std::string Text;
+    // Gamepad: the button (PadDown, PadUp) or axis (PadAxis) by SDL's game-controller number,
+    // and the axis position from −32768 to 32767.
+    int PadControl = 0;
+    int AxisValue = 0;
 };

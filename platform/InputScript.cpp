@@ -1,5 +1,6 @@
 #include "platform/InputScript.h"
 
+#include "platform/Gamepad.h"
 #include "platform/Keyboard.h"
 
 #include <charconv>
@@ -143,6 +144,8 @@ bool TInputScript::ParseLine(const std::string& line, std::string& error)
             Events.emplace(tick + 1, release);
             return true;
         }
+    } else if (kind == "pad") {
+        return ParsePad(words, tick, error);
     } else if (kind == "text") {
         event.Kind = TInputKind::Text;
         event.Text = RestAfterWords(line, 2);
@@ -155,6 +158,40 @@ bool TInputScript::ParseLine(const std::string& line, std::string& error)
         return false;
     }
     Events.emplace(tick, std::move(event));
+    return true;
+}
+
+bool TInputScript::ParsePad(std::istringstream& words, int tick, std::string& error)
+{
+    std::string action;
+    std::string control;
+    std::string value;
+    std::string extra;
+    words >> action >> control >> value >> extra;
+    TInputEvent event;
+    if ((action == "down" || action == "up") && value.empty()) {
+        event.Kind = action == "down" ? TInputKind::PadDown : TInputKind::PadUp;
+        event.PadControl = PadButtonFromName(control);
+        if (event.PadControl < 0) {
+            error = "unknown gamepad button";
+            return false;
+        }
+    } else if (action == "axis" && extra.empty()) {
+        event.Kind = TInputKind::PadAxis;
+        event.PadControl = PadAxisFromName(control);
+        if (event.PadControl < 0) {
+            error = "unknown gamepad axis";
+            return false;
+        }
+        if (!ParseInt(value, event.AxisValue) || event.AxisValue < -32768 || event.AxisValue > 32767) {
+            error = "an axis goes from -32768 to 32767";
+            return false;
+        }
+    } else {
+        error = "pad needs down, up or axis and its button or axis";
+        return false;
+    }
+    Events.emplace(tick, event);
     return true;
 }
 
@@ -184,6 +221,12 @@ std::string FormatInputEvent(int tick, const TInputEvent& event)
         return prefix + "keyup " + ScanCodeName(event.ScanCode);
     case TInputKind::Text:
         return prefix + "text " + event.Text;
+    case TInputKind::PadDown:
+        return prefix + "pad down " + PadButtonName(event.PadControl);
+    case TInputKind::PadUp:
+        return prefix + "pad up " + PadButtonName(event.PadControl);
+    case TInputKind::PadAxis:
+        return prefix + "pad axis " + PadAxisName(event.PadControl) + " " + std::to_string(event.AxisValue);
     }
     return prefix;
 }

@@ -3,6 +3,7 @@
 #include "platform/InputEvent.h"
 
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@
 //   TICK keydown NAME      key pressed and held
 //   TICK keyup NAME        held key released
 //   TICK text STRING       text typed (UTF-8, the rest of the line)
+//   TICK pad down BUTTON   gamepad button pressed (SDL's names: a b x y back start dpup ...)
+//   TICK pad up BUTTON     gamepad button released
+//   TICK pad axis AXIS V   gamepad axis moved to V, −32768 to 32767 (leftx lefty ... triggerright)
 // Blank lines and lines starting with "#" are skipped. Ticks count from 1.
 class TInputScript final
 {
@@ -28,6 +32,8 @@ public:
 
 private:
     bool ParseLine(const std::string& line, std::string& error);
+    // The rest of a "pad" line after its tick and kind.
+    bool ParsePad(std::istringstream& words, int tick, std::string& error);
 
     std::multimap<int, TInputEvent> Events;
 };

@@ -15,6 +15,7 @@ enum TKeyCode : int {
     kKeyA = 30,
     kKeyS = 31,
     kKeyD = 32,
+    kKeyJ = 36,
     kKeyLeftShift = 42,
     kKeyRightShift = 54,
     kKeyLeftAlt = 56,

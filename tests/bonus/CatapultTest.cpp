@@ -1,5 +1,5 @@
-// The catapult under the mouse: rolling along its base, the power zones, firing, and what it
-// ignores.
+// The catapult under the mouse and the keys: rolling along its base, the power zones, firing,
+// and what it ignores.
 #include "bonus/VNBall.h"
 #include "bonus/VNBonusHud.h"
 #include "bonus/VNCatapult.h"
@@ -197,28 +197,69 @@ TEST(CatapultTest, AClickInTheTopStripDoesNothing)
     EXPECT_EQ(stage.Catapult()->MouseCommand, kCatapultIdle);
 }
 
-TEST(CatapultTest, HeldKeysFreezeItAndNeverSteerIt)
+TEST(CatapultTest, TheArrowsRollItWhileHeld)
 {
     TCatapultStageGame stage({BaseAt(200, 450)});
     ASSERT_TRUE(stage.Start());
     TVNCatapult& catapult = *stage.Catapult();
-    stage.HoldKey("Space", 30);
-    stage.Run(2);
-    stage.Click(20, 450);
+    stage.HoldKey("Left", 10);
+    stage.Run(1);
+    for (float expected : {198.0f, 196.0f, 194.0f}) {
+        stage.Run(1);
+        EXPECT_FLOAT_EQ(catapult.X, expected);
+    }
     stage.Run(20);
-    EXPECT_FLOAT_EQ(catapult.X, 200);
-    EXPECT_EQ(catapult.MouseCommand, kCatapultMoveLeft);
-    stage.Run(20);
-    EXPECT_LT(catapult.X, 200);
+    EXPECT_FLOAT_EQ(catapult.X, 180) << "ten ticks held, two pixels each";
+    EXPECT_EQ(catapult.MouseCommand, kCatapultIdle);
+    stage.HoldKey("D", 200);
+    stage.Run(210);
+    EXPECT_FLOAT_EQ(catapult.X, 260) << "to the end of its travel";
+}
 
-    // An arrow key freezes it as well, in place, and never rolls it.
-    stage.HoldKey("Right", 20);
-    stage.Run(2);
-    const float frozen = catapult.X;
+TEST(CatapultTest, UpAndDownSetThePowerAndSpaceThrows)
+{
+    TCatapultStageGame stage({BaseAt(200, 450)});
+    ASSERT_TRUE(stage.Start());
+    const float power = stage.Hud()->Power;
+    stage.HoldKey("Up", 10);
     stage.Run(15);
-    EXPECT_FLOAT_EQ(catapult.X, frozen);
-    stage.Run(40);
-    EXPECT_FLOAT_EQ(catapult.X, 140);
+    EXPECT_GT(stage.Hud()->Power, power);
+    const float raised = stage.Hud()->Power;
+    stage.HoldKey("Down", 5);
+    stage.Run(10);
+    EXPECT_LT(stage.Hud()->Power, raised);
+    ASSERT_EQ(stage.Ball()->Ready, 1);
+    stage.HoldKey("Space", 1);
+    stage.Run(3);
+    EXPECT_EQ(stage.Ball()->Ready, 0);
+    EXPECT_EQ(stage.Scene()->StonesLeft(), 2);
+}
+
+// Whichever the player used last steers it: a click takes over from a held key, and a key
+// pressed again takes over from the click.
+TEST(CatapultTest, TheKeysAndTheMouseBothSteerItTheLastUsedLeads)
+{
+    TCatapultStageGame stage({BaseAt(200, 450)});
+    ASSERT_TRUE(stage.Start());
+    TVNCatapult& catapult = *stage.Catapult();
+    stage.HoldKey("Right", 60);
+    stage.Run(5);
+    EXPECT_GT(catapult.X, 200);
+    stage.Click(20, 450);
+    stage.Run(2);
+    const float clicked = catapult.X;
+    stage.Run(10);
+    EXPECT_LT(catapult.X, clicked) << "the click rolls it left while Right is still held";
+    EXPECT_EQ(catapult.MouseCommand, kCatapultMoveLeft);
+
+    stage.Run(60);
+    stage.HoldKey("Right", 10);
+    stage.Run(2);
+    const float pressed = catapult.X;
+    stage.Run(5);
+    EXPECT_GT(catapult.X, pressed) << "the key pressed again takes over";
+    stage.Run(20);
+    EXPECT_EQ(catapult.MouseCommand, kCatapultIdle) << "and lets go of the click's target";
 }
 
 TEST(CatapultTest, IgnoresPressesWhilePaused)
@@ -238,23 +279,24 @@ int MenuCommands(TCatapultStageGame& stage)
     return static_cast<int>(std::count(issued.begin(), issued.end(), int{cmdGameplayMenu}));
 }
 
-TEST(CatapultTest, EscapeOpensTheMenuOncePerPressNotEveryTickItIsHeld)
+// Escape opens the in-game menu once per press, however long it is held, and closes it again.
+TEST(CatapultTest, EscapeOpensTheMenuOncePerPressAndClosesItAgain)
 {
     TCatapultStageGame stage({BaseAt(200, 450)});
     ASSERT_TRUE(stage.Start());
+    // Like the menu button, the key works once the in-game bar takes clicks again.
+    stage.Run(30);
     stage.HoldKey("Escape", 30);
     stage.Run(40);
     EXPECT_EQ(MenuCommands(stage), 1);
     EXPECT_TRUE(stage.Engine().Paused);
 
-    // The menu is up (the game paused): another press does not stack a second one.
+    // Once the menu is up, Escape resumes the game.
     stage.HoldKey("Escape", 2);
-    stage.Run(5);
+    stage.Run(40);
+    EXPECT_FALSE(stage.Engine().Paused);
     EXPECT_EQ(MenuCommands(stage), 1);
 
-    stage.Engine().IssueCommand(cmdGameplayMenuBackToGame);
-    stage.Run(5);
-    ASSERT_FALSE(stage.Engine().Paused);
     stage.HoldKey("Escape", 2);
     stage.Run(5);
     EXPECT_EQ(MenuCommands(stage), 2);

@@ -71,6 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "GuiNewProfileEdit_NewProfileEditEdit | close GuiNewProfileWrongName; 2: done"},
         TScriptCase{cmdDeleteProfileNo,
                     "1: play gui_button.wav | close GuiDeleteProfile | open GuiMyProfiles; 2: done"},
+        TScriptCase{cmdNewProfileCancel,
+                    "1: play gui_button.wav | close GuiNewProfileEdit | open GuiMyProfiles; 2: done"},
+        TScriptCase{cmdPlayBack, "1: play gui_button.wav | close GuiPlay | enable GuiMenu | open GuiProfiles; "
+                                 "2: lighten; 3: done"},
         TScriptCase{cmdNewGameNo, "1: play gui_button.wav | close GuiNewGame | open GuiPlay; 2: done"},
         TScriptCase{cmdTutorialCheck, "1: play gui_button.wav; 2: done"},
         TScriptCase{cmdTutorialBonusCheck, "1: play gui_button.wav; 2: done"},
@@ -139,6 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
         TScriptCase{cmdBackToMainMenuYes,
                     "1: play gui_button.wav | close GuiGameplay | close GuiBackToMainMenu | "
                     "music out | lighten; 2: close curtains | play curtain_close.wav; 3: done"},
+        TScriptCase{cmdGameplayMenuOptions,
+                    "1: play gui_button.wav | close GuiGameplayMenu | open GuiOptions; 2: done"},
         TScriptCase{cmdBackToMainMenuNo,
                     "1: play gui_button.wav | close GuiBackToMainMenu | open GuiGameplayMenu; 2: done"},
         TScriptCase{cmdGameOverBackToMenu,
@@ -193,7 +199,7 @@ TEST_F(CommandTest, EveryUsedNumberHasOneScriptNamedForIt)
         }
     }
     EXPECT_EQ(scripts, static_cast<int>(CommandScripts().size()));
-    EXPECT_EQ(scripts, 75);
+    EXPECT_EQ(scripts, 80);
 }
 
 } // namespace

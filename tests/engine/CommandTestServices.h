@@ -122,6 +122,7 @@ public:
     IVNCommandServices& Services() override { return *Recorder; }
     void KeyDown(int, TShiftState) override {}
     void KeyPress(char32_t) override {}
+    bool MenuKey(TMenuKey) override { return false; }
     void Click() override {}
     void DisplayModeSwitched() override {}
 

@@ -87,6 +87,27 @@ TFlowScript& TFlowScript::Drag(std::pair<int, int> from, std::pair<int, int> to)
     return *this;
 }
 
+TFlowScript& TFlowScript::Key(const std::string& name)
+{
+    Line(Cursor, "key " + name);
+    Cursor += 2;
+    return *this;
+}
+
+TFlowScript& TFlowScript::Pad(const std::string& button)
+{
+    Line(Cursor, "pad down " + button);
+    Line(Cursor + 1, "pad up " + button);
+    Cursor += 2;
+    return *this;
+}
+
+TFlowScript& TFlowScript::Stick(const std::string& axis, int value)
+{
+    Line(Cursor, "pad axis " + axis + " " + std::to_string(value));
+    return *this;
+}
+
 TFlowScript& TFlowScript::Type(const std::string& text)
 {
     Line(Cursor, "text " + text);

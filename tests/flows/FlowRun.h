@@ -26,6 +26,13 @@ public:
     TFlowScript& Click(int x, int y);
     // Presses at `from`, drags the pointer to `to` over a few ticks and lets go there.
     TFlowScript& Drag(std::pair<int, int> from, std::pair<int, int> to);
+    // A key tapped now (down, and up a tick later; names as "Return", "Escape"); the cursor
+    // ends on the tick after the release.
+    TFlowScript& Key(const std::string& name);
+    // A gamepad button tapped now (SDL's names: "a", "start", "dpright"), as Key.
+    TFlowScript& Pad(const std::string& button);
+    // A gamepad axis moved to `value` now ("leftx", −32768 to 32767); the cursor stays.
+    TFlowScript& Stick(const std::string& axis, int value);
     // Text typed now, as the keyboard delivers it.
     TFlowScript& Type(const std::string& text);
     // A frame to keep, written as `name`.png at the cursor's tick.

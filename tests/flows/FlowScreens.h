@@ -46,8 +46,11 @@ inline constexpr TSpot kGreetingLink{400, 268};
 // Yes and No of the exit, delete and back-to-menu questions.
 inline constexpr TSpot kQuestionYes{280, 350};
 inline constexpr TSpot kQuestionNo{520, 350};
-// Done of the name prompts.
+// Done of the first name prompt; the prompt for another player has Done higher, with Cancel
+// below it.
 inline constexpr TSpot kNamePromptOk{400, 400};
+inline constexpr TSpot kNewProfileOk{400, 375};
+inline constexpr TSpot kNewProfileCancel{400, 420};
 
 // The options: the music slider's bar is 300 pixels long around x 400, for volumes 0 to 100.
 inline constexpr int kMusicSliderY = 195;
@@ -71,7 +74,8 @@ inline constexpr TSpot kProfilesDone{400, 450};
 
 // The play question.
 inline constexpr TSpot kPlayContinue{400, 330};
-inline constexpr TSpot kPlayNewGame{400, 400};
+inline constexpr TSpot kPlayNewGame{400, 380};
+inline constexpr TSpot kPlayBack{400, 422};
 
 // OK of the best scores and of the credits.
 inline constexpr TSpot kScoresOk{400, 450};
@@ -86,8 +90,11 @@ inline constexpr TSpot kTutorialOk{520, 500};
 // Go of the ready window and OK of the hint windows.
 inline constexpr TSpot kReadyGo{400, 400};
 inline constexpr TSpot kHintOk{400, 400};
-// The menu button at the top right during a stage, and the in-game menu's way out.
+// The menu button at the top right during a stage, and the in-game menu's buttons.
 inline constexpr TSpot kGameplayMenu{667, 42};
-inline constexpr TSpot kGameplayMenuBackToMenu{400, 380};
+inline constexpr TSpot kGameplayMenuResume{400, 318};
+inline constexpr TSpot kGameplayMenuRestart{400, 370};
+inline constexpr TSpot kGameplayMenuOptions{400, 422};
+inline constexpr TSpot kGameplayMenuBackToMenu{400, 474};
 
 } // namespace FlowScreens

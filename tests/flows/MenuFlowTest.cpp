@@ -32,7 +32,7 @@ TEST(MenuFlowTest, APlayerNamesHimselfSetsTheOptionsManagesProfilesAndStays)
     // Profiles: the greeting's link, a second player, chosen in the list, deleted again.
     script.Click(kGreetingLink.X, kGreetingLink.Y).Wait(kWindowShown);
     script.Click(kProfilesCreate.X, kProfilesCreate.Y).Wait(kWindowShown);
-    script.Type("Bob").Wait(5).Click(kNamePromptOk.X, kNamePromptOk.Y).Wait(kWindowShown);
+    script.Type("Bob").Wait(5).Click(kNewProfileOk.X, kNewProfileOk.Y).Wait(kWindowShown);
     script.Click(kListX, ProfileRowY(0)).Wait(5).Click(kListX, ProfileRowY(1)).Wait(5).Screenshot("profiles");
     script.Wait(2).Click(kProfilesDelete.X, kProfilesDelete.Y).Wait(kWindowShown);
     script.Click(kQuestionYes.X, kQuestionYes.Y).Wait(kWindowShown);

@@ -1,4 +1,5 @@
 #include "flow/VNGameFlow.h"
+#include "platform/Keyboard.h"
 #include "tests/game/HudTestLevel.h"
 
 #include <algorithm>
@@ -347,6 +348,78 @@ TEST_F(MouseSteeringTest, TheHintDisappearsInTheHudBand)
     ::MouseY = 50;
     Steering().Update(Hero());
     EXPECT_FALSE(Cursor->ShowHint);
+}
+
+TEST_F(MouseSteeringTest, APlayerWhoChoseTheKeyboardHintsSeesNoClickHints)
+{
+    StartOnFoot();
+    Profile().UnKey = true;
+    ::MouseX = 400;
+    ::MouseY = 150;
+    Steering().Update(Hero());
+    EXPECT_FALSE(Cursor->ShowHint);
+}
+
+// The keys and the mouse both steer; the one used last leads.
+class KeysAndMouseTest : public MouseSteeringTest
+{
+protected:
+    void KeyChanged(int key, bool down) const
+    {
+        Engine->Keyboard->KeyEvent(key, down);
+        Engine->Keyboard->Poll();
+    }
+    // Ticks with the keyboard read at the end of each, as the frame does once the scene has
+    // settled (this fixture's scene is still fading in, where the frame would not read it).
+    void Run(int ticks)
+    {
+        for (int tick = 0; tick < ticks; ++tick) {
+            MouseSteeringTest::Run(1);
+            Engine->Keyboard->Poll();
+        }
+    }
+    // A click through the engine's press, as the player makes it.
+    void PlayerClicksAt(float levelX, float levelY) const
+    {
+        PointAt(levelX, levelY);
+        Hero().MouseClick();
+    }
+};
+
+TEST_F(KeysAndMouseTest, AClickTakesOverFromAHeldKeyUntilAKeyIsPressedAgain)
+{
+    StartOnFoot();
+    KeyChanged(kKeyRight, true);
+    Run(10);
+    ASSERT_EQ(Hero().State, kPlayerWalkRight);
+    // Right is still held: the click to the left wins all the same.
+    PlayerClicksAt(Hero().LevelX - 150, kHeroY);
+    const float clickedAt = Hero().LevelX;
+    Run(10);
+    EXPECT_LT(Hero().LevelX, clickedAt);
+    EXPECT_TRUE(Hero().MirrorX);
+    // A key pressed again leads again.
+    KeyChanged(kKeyRight, false);
+    KeyChanged(kKeyRight, true);
+    Run(10);
+    EXPECT_EQ(Hero().State, kPlayerWalkRight);
+    EXPECT_EQ(Hero().MouseAction, kIntentNone);
+}
+
+TEST_F(KeysAndMouseTest, AKeyPressedTakesOverFromAMouseWalk)
+{
+    StartOnFoot();
+    PlayerClicksAt(Hero().LevelX + 400, kHeroY);
+    Run(5);
+    ASSERT_EQ(Hero().State, kPlayerWalkRight);
+    KeyChanged(kKeyLeft, true);
+    const float pressedAt = Hero().LevelX;
+    Run(10);
+    EXPECT_LT(Hero().LevelX, pressedAt);
+    EXPECT_EQ(Hero().MouseAction, kIntentNone);
+    KeyChanged(kKeyLeft, false);
+    Run(30);
+    EXPECT_NE(Hero().State, kPlayerWalkRight) << "the mouse walk is over";
 }
 
 // The whole level played with clicks alone: a click near the right edge of the screen every

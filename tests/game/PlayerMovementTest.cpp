@@ -382,12 +382,14 @@ TEST_F(PlayerMovementTest, ClimbsOntoABlockFromAJumpAtItsEdge)
     EXPECT_FLOAT_EQ(Hero->LevelY, 440);
 }
 
+// Up jumps; held on, it has him look up once he stands again.
 TEST_F(PlayerMovementTest, LooksUpAndLowersHisHeadAgain)
 {
     StandOnGround();
     Press(kKeyUp);
     Tick();
-    EXPECT_EQ(Hero->State, kPlayerLookUp);
+    EXPECT_EQ(Hero->State, kPlayerJump);
+    EXPECT_TRUE(TickUntil(kPlayerLookUp, 200));
     EXPECT_TRUE(Shows(kAnimLookUp));
     Tick(20);
     EXPECT_EQ(Hero->State, kPlayerLookUp);
@@ -587,16 +589,33 @@ TEST_F(PlayerMovementTest, OnAFallingItemsStageEnterDoesNothing)
     EXPECT_TRUE(Hero->OnFoot());
 }
 
-// Without keyboard steering the movement keys hold the hero still.
-TEST_F(PlayerMovementTest, WithoutKeyboardSteeringTheKeysDoNotMoveHim)
+// The profile's keyboard choice only picks the hints: the keys steer a mouse player too.
+TEST_F(PlayerMovementTest, TheKeysSteerAPlayerWhoChoseTheMouseHints)
 {
     StandOnGround();
     Hero->Profile->UnKey = false;
     const float startX = Hero->LevelX;
     Press(kKeyRight);
     Tick(10);
-    EXPECT_FLOAT_EQ(Hero->LevelX, startX);
-    EXPECT_EQ(Hero->State, kPlayerStand);
+    EXPECT_GT(Hero->LevelX, startX);
+    EXPECT_EQ(Hero->State, kPlayerWalkRight);
+}
+
+// Up and W jump as Space does; J strikes as the Ctrl keys do.
+TEST_F(PlayerMovementTest, UpAndWJumpAndJStrikes)
+{
+    StandOnGround();
+    for (const int key : {kKeyUp, kKeyW}) {
+        Press(key);
+        Tick();
+        EXPECT_EQ(Hero->State, kPlayerJump) << key;
+        Release(key);
+        Settle();
+        ASSERT_EQ(Hero->State, kPlayerStand);
+    }
+    Press(kKeyJ);
+    Tick();
+    EXPECT_EQ(Hero->State, kPlayerAttack);
 }
 
 struct TShapeCase {

@@ -26,6 +26,8 @@
 #include "tests/support/PictureChecks.h"
 
 #include <cmath>
+#include <map>
+#include <optional>
 
 namespace
 {
@@ -170,6 +172,135 @@ TEST_P(EveryWindowTest, OpensWithItsPicturesAndGoesWindowDelayTicksAfterItsClose
     }
 }
 
+// What the window keys press in each window: Enter (the pad's A) its default button, B its way
+// back, the pad's Start its menu button or else the default one (0: the key does nothing there).
+// A fresh profile has nothing to continue, so Enter starts a new game.
+struct TWindowKeysCase {
+    uint8_t Enter;
+    uint8_t Back;
+    std::optional<uint8_t> Start = std::nullopt;
+};
+
+const std::map<std::string, TWindowKeysCase> kWindowKeys = {
+    {"GuiMenu", {cmdMenuPlay, cmdMenuExit}},
+    {"GuiProfiles", {0, 0}},
+    {"GuiExit", {cmdExitYes, cmdExitNo}},
+    {"GuiRestart", {cmdRestartYes, cmdRestartNo}},
+    {"GuiOptions", {cmdOptionsDone, cmdOptionsDone}},
+    {"GuiOptionsCredits", {cmdOptionsCreditsOK, cmdOptionsCreditsOK}},
+    {"GuiCredits", {cmdCreditsOK, cmdCreditsOK}},
+    {"GuiHighScores", {cmdHighScoresToMenu, cmdHighScoresToMenu}},
+    {"GuiMyProfiles", {cmdMyProfilesOK, cmdMyProfilesOK}},
+    {"GuiNewProfileEdit", {cmdNewProfileOK, cmdNewProfileCancel}},
+    {"GuiStartProfileEdit", {cmdStartProfileOK, 0}},
+    {"GuiNewProfileWrongName", {cmdWrongNameOK, cmdWrongNameOK}},
+    {"GuiDeleteProfile", {cmdDeleteProfileYes, cmdDeleteProfileNo}},
+    {"GuiPlay", {cmdPlayNewGame, cmdPlayBack}},
+    {"GuiNewGame", {cmdNewGameYes, cmdNewGameNo}},
+    {"GuiGameStory", {cmdStoryNext, cmdStoryNext}},
+    {"GuiGameStory2", {cmdStory2Next, cmdStory2Next}},
+    {"GuiTutorial", {cmdTutorialOK, cmdTutorialOK}},
+    {"GuiTutorialBonus", {cmdTutorialBonusOK, cmdTutorialBonusOK}},
+    {"GuiGameProgress", {cmdProgressContinue, cmdProgressMainMenu}},
+    {"GuiGameplay", {0, 0, cmdGameplayMenu}},
+    {"GuiGameplayReady", {cmdGameplayReady, cmdGameplayReady}},
+    {"GuiGameplayMenu", {cmdGameplayMenuBackToGame, cmdGameplayMenuBackToGame}},
+    {"GuiBackToMainMenu", {cmdBackToMainMenuYes, cmdBackToMainMenuNo}},
+    {"GuiLose", {cmdLoseContinue, cmdLoseContinue}},
+    {"GuiGameOver", {cmdGameOverBackToMenu, cmdGameOverBackToMenu}},
+    {"GuiWin", {cmdWinContinue, cmdWinContinue}},
+    {"GuiGameEnd", {cmdGameEndContinue, cmdGameEndContinue}},
+    {"GuiHint1", {cmdHint1OK, cmdHint1OK}},
+    {"GuiHint2", {cmdHint2OK, cmdHint2OK}},
+    {"GuiHint3", {cmdHint3OK, cmdHint3OK}},
+    {"GuiHint4", {cmdHint4OK, cmdHint4OK}},
+    {"GuiHint5", {cmdHint5OK, cmdHint5OK}},
+    {"GuiHint6", {cmdHint6OK, cmdHint6OK}},
+    {"GuiHint8", {cmdHint8OK, cmdHint8OK}},
+    {"GuiTrophy", {cmdTrophyOK, cmdTrophyOK}},
+};
+
+TEST_P(EveryWindowTest, EnterPressesItsDefaultButtonAndEscapeItsWayBackOnceItHasPoppedIn)
+{
+    AddProfiles({"Anna"});
+    const std::string window = GetParam().Name;
+    ASSERT_TRUE(kWindowKeys.contains(window)) << window;
+    const TWindowKeysCase expected = kWindowKeys.at(window);
+    ASSERT_NE(Build(window, GetParam().Argument), nullptr);
+    // Nothing takes a key while the window pops in, as nothing takes a click.
+    EXPECT_FALSE(Windows().PressWindowKey(TMenuKey::Confirm));
+    RunUntilOpen();
+    for (const auto& [key, command] : {std::pair{TMenuKey::Confirm, expected.Enter},
+                                       std::pair{TMenuKey::Back, expected.Back},
+                                       std::pair{TMenuKey::Menu, expected.Start.value_or(expected.Enter)}}) {
+        Engine->Command = 0;
+        EXPECT_EQ(Windows().PressWindowKey(key), command != 0) << static_cast<int>(key);
+        EXPECT_EQ(Engine->Command, command) << static_cast<int>(key);
+        // Only the press is under test: the command is not run.
+        Engine->CommandDone = true;
+    }
+}
+
+// Of two windows that answer the keys, the one drawn over the other takes them; a disabled
+// one never does.
+TEST_F(WindowsTest, TheKeysGoToTheWindowOnTopAndNeverToADisabledOne)
+{
+    AddProfiles({"Anna"});
+    Build("GuiGameplay");
+    Build("GuiGameplayMenu");
+    RunUntilOpen();
+    Engine->Command = 0;
+    EXPECT_TRUE(Windows().PressWindowKey(TMenuKey::Menu));
+    EXPECT_EQ(Engine->Command, cmdGameplayMenuBackToGame);
+    Engine->CommandDone = true;
+    Windows().SetWindowEnabled("GuiGameplayMenu", false);
+    Windows().SetWindowEnabled("GuiGameplay", false);
+    Engine->Command = 0;
+    EXPECT_FALSE(Windows().PressWindowKey(TMenuKey::Menu));
+    EXPECT_EQ(Engine->Command, 0);
+}
+
+// The arrows (and the d-pad) move a focus among the window's buttons; Enter presses the focused
+// one. The first move lands on the default button.
+TEST_F(WindowsTest, TheArrowsMoveTheFocusAndEnterPressesTheFocusedButton)
+{
+    AddProfiles({"Anna"});
+    TVNBasicGuiFrame* menu = Build("GuiMenu");
+    ASSERT_NE(menu, nullptr);
+    RunUntilOpen();
+    EXPECT_TRUE(Windows().PressWindowKey(TMenuKey::Right));
+    EXPECT_EQ(menu->Focus, "MenuPlay");
+    Windows().PressWindowKey(TMenuKey::Right);
+    EXPECT_EQ(menu->Focus, "MenuOptions");
+    Windows().PressWindowKey(TMenuKey::Right);
+    EXPECT_EQ(menu->Focus, "MenuOptions") << "nothing further right";
+    Windows().PressWindowKey(TMenuKey::Left);
+    Windows().PressWindowKey(TMenuKey::Left);
+    EXPECT_EQ(menu->Focus, "MenuExit");
+    Engine->Command = 0;
+    EXPECT_TRUE(Windows().PressWindowKey(TMenuKey::Confirm));
+    EXPECT_EQ(Engine->Command, cmdMenuExit);
+    Engine->CommandDone = true;
+}
+
+// In the name prompt Left and Right move the caret, not the focus; Up and Down still do.
+TEST_F(WindowsTest, TheNamePromptKeepsLeftAndRightForItsCaret)
+{
+    AddProfiles({"Anna"});
+    TVNBasicGuiFrame* prompt = Build("GuiNewProfileEdit");
+    ASSERT_NE(prompt, nullptr);
+    RunUntilOpen();
+    EXPECT_FALSE(Windows().PressWindowKey(TMenuKey::Left));
+    EXPECT_TRUE(prompt->Focus.empty());
+    Windows().PressWindowKey(TMenuKey::Down);
+    Windows().PressWindowKey(TMenuKey::Down);
+    EXPECT_EQ(prompt->Focus, "NewProfileEditCancel");
+    Engine->Command = 0;
+    Windows().PressWindowKey(TMenuKey::Confirm);
+    EXPECT_EQ(Engine->Command, cmdNewProfileCancel);
+    Engine->CommandDone = true;
+}
+
 TEST_P(EveryWindowTest, DisablesAtOnceAndEnablesWindowDelayTicksLater)
 {
     AddProfiles({"Anna"});
@@ -272,11 +403,11 @@ const std::pair<const char*, std::vector<TCommandCase>> kWindowCommands[] = {
     {"GuiOptionsCredits", {{"CreditsOK", 7}}},
     {"GuiCredits", {{"CreditsOK", 8}}},
     {"GuiMyProfiles", {{"MyProfilesOK", 15}, {"MyProfilesDelete", 16}, {"MyProfilesCreate", 17}}},
-    {"GuiNewProfileEdit", {{"NewProfileEditOK", 13}}},
+    {"GuiNewProfileEdit", {{"NewProfileEditOK", 13}, {"NewProfileEditCancel", 87}}},
     {"GuiStartProfileEdit", {{"StartProfileEditOK", 14}}},
     {"GuiNewProfileWrongName", {{"NewProfileWrongNameOK", 18}}},
     {"GuiDeleteProfile", {{"DeleteProfileYES", 19}, {"DeleteProfileNO", 20}}},
-    {"GuiPlay", {{"PlayContinue", 21}, {"PlayNewGame", 22}}},
+    {"GuiPlay", {{"PlayContinue", 21}, {"PlayNewGame", 22}, {"PlayBack", 86}}},
     {"GuiNewGame", {{"NewGameYES", 23}, {"NewGameNO", 24}}},
     {"GuiGameStory", {{"GameStoryNext", 40}}},
     {"GuiGameStory2", {{"GameStory2Next", 41}}},
@@ -286,7 +417,11 @@ const std::pair<const char*, std::vector<TCommandCase>> kWindowCommands[] = {
      {{"GameProgressMainMenu", 37}, {"GameProgressContinue", 36}, {"GameProgressHighScores", 38}}},
     {"GuiGameplay", {{"GameplayButtonMenu", 46}}},
     {"GuiGameplayReady", {{"GameplayReadyButton", 47}}},
-    {"GuiGameplayMenu", {{"GameplayMenuBackToMenu", 48}, {"GameplayMenuBackToGame", 49}}},
+    {"GuiGameplayMenu",
+     {{"GameplayMenuBackToMenu", 48},
+      {"GameplayMenuBackToGame", 49},
+      {"GameplayMenuRestart", 88},
+      {"GameplayMenuOptions", 89}}},
     {"GuiBackToMainMenu", {{"BackToMainMenuYES", 50}, {"BackToMainMenuNO", 51}}},
     {"GuiLose", {{"LoseContinue", 52}}},
     {"GuiGameOver", {{"GameOverBackToMenu", 53}}},

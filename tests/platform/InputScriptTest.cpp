@@ -1,4 +1,5 @@
 // Scripted input: what each line means, what is refused, and records that replay as they were.
+#include "platform/Gamepad.h"
 #include "platform/InputScript.h"
 #include "platform/Keyboard.h"
 
@@ -68,11 +69,36 @@ TEST_P(BadLineTest, ALineThatIsNotAnEventIsRefusedWithItsNumber)
 INSTANTIATE_TEST_SUITE_P(InputScript, BadLineTest,
                          ::testing::Values("0 down", "-3 down", "x down", "5", "5 jump", "5 move 1",
                                            "5 move 1 2 3", "5 move a b", "5 down sideways", "5 key",
-                                           "5 key NoSuchKey", "5 text", "99999999999 down"));
+                                           "5 key NoSuchKey", "5 text", "99999999999 down", "5 pad",
+                                           "5 pad down", "5 pad down z", "5 pad press a", "5 pad down a b",
+                                           "5 pad axis leftx", "5 pad axis sideways 3", "5 pad axis leftx 40000",
+                                           "5 pad axis leftx -32769", "5 pad axis a 5"));
+
+TEST(InputScriptTest, GamepadLinesUseSdlsNamesForButtonsAndAxes)
+{
+    TInputScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("2 pad down a\n3 pad up dpleft\n4 pad axis leftx -32768\n"
+                             "4 pad axis triggerright 32767\n",
+                             error))
+        << error;
+    ASSERT_EQ(script.EventsAt(2).size(), 1u);
+    EXPECT_EQ(script.EventsAt(2)[0].Kind, TInputKind::PadDown);
+    EXPECT_EQ(script.EventsAt(2)[0].PadControl, kPadA);
+    EXPECT_EQ(script.EventsAt(3)[0].Kind, TInputKind::PadUp);
+    EXPECT_EQ(script.EventsAt(3)[0].PadControl, kPadDpadLeft);
+    const std::vector<TInputEvent> axes = script.EventsAt(4);
+    ASSERT_EQ(axes.size(), 2u);
+    EXPECT_EQ(axes[0].Kind, TInputKind::PadAxis);
+    EXPECT_EQ(axes[0].PadControl, kPadLeftX);
+    EXPECT_EQ(axes[0].AxisValue, -32768);
+    EXPECT_EQ(axes[1].PadControl, kPadTriggerRight);
+    EXPECT_EQ(axes[1].AxisValue, 32767);
+}
 
 TEST(InputScriptTest, ARecordedRunReadsBackAsTheSameEvents)
 {
-    std::vector<TInputEvent> events(6);
+    std::vector<TInputEvent> events(9);
     events[0].Kind = TInputKind::MouseMove;
     events[0].X = 799;
     events[0].Y = -1;
@@ -85,6 +111,13 @@ TEST(InputScriptTest, ARecordedRunReadsBackAsTheSameEvents)
     events[4].ScanCode = ScanCodeFromName("A");
     events[5].Kind = TInputKind::Text;
     events[5].Text = " ł ";
+    events[6].Kind = TInputKind::PadDown;
+    events[6].PadControl = kPadStart;
+    events[7].Kind = TInputKind::PadUp;
+    events[7].PadControl = kPadRightShoulder;
+    events[8].Kind = TInputKind::PadAxis;
+    events[8].PadControl = kPadLeftY;
+    events[8].AxisValue = -12345;
     std::string text;
     for (const TInputEvent& event : events) {
         text += FormatInputEvent(7, event) + "\n";
@@ -101,6 +134,8 @@ TEST(InputScriptTest, ARecordedRunReadsBackAsTheSameEvents)
         EXPECT_EQ(read[i].Button, events[i].Button);
         EXPECT_EQ(read[i].ScanCode, events[i].ScanCode);
         EXPECT_EQ(read[i].Text, events[i].Text);
+        EXPECT_EQ(read[i].PadControl, events[i].PadControl);
+        EXPECT_EQ(read[i].AxisValue, events[i].AxisValue);
     }
 }
 
