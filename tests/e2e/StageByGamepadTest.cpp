@@ -38,16 +38,12 @@ TEST_F(StageByGamepadTest, WonWithTheGamepadAlone)
     constexpr int kTakeReward = kGoTick + 640;
     const std::string script = PressA(kMenuPlayTick) + PressA(kPlayContinueTick) + PressA(kMapContinueTick) +
                                PressA(kGoTick) + Pad(kWalk, "axis leftx 32767") + Pad(kStop, "axis leftx 0") +
-                               Pad(kJump, "down a") + Pad(kJump, "axis leftx 32767") + Pad(kJump + 40, "up a") +
-                               Pad(kSkipCount - 20, "axis leftx 0") + PressA(kSkipCount) + PressA(kTakeReward);
+                               Pad(kJump, "down a") + Pad(kJump, "axis leftx 32767") +
+                               Pad(kJump + 40, "up a") + Pad(kSkipCount - 20, "axis leftx 0") +
+                               PressA(kSkipCount) + PressA(kTakeReward);
     ASSERT_EQ(RunGame(script, kTakeReward + 20), 0);
 
-    const int won = TickOf(cmdWin);
-    ASSERT_GT(won, kJump) << "commands: " << Flow();
-    EXPECT_LT(won, kSkipCount) << "commands: " << Flow();
-    EXPECT_EQ(TickOf(cmdLose), -1);
-    ASSERT_GT(TickOf(cmdWinContinue), won) << "commands: " << Flow();
-    const TProfile profile = ReadProfile();
+    const TProfile profile = ExpectExitReached(kJump, kSkipCount);
     EXPECT_EQ(profile.Points, kPoints + kRunScore + kRunEnergy);
     EXPECT_EQ(profile.Progress, kStage + 1);
 }

@@ -28,18 +28,12 @@ TEST_F(StageByKeyboardTest, WonWithTheKeysOnAProfileThatChoseTheMouseHints)
     constexpr int kJump = kGoTick + 240;
     constexpr int kSkipCount = kGoTick + 600;
     constexpr int kTakeReward = kGoTick + 640;
-    const std::string script = IntoTheStage() + HoldKey(kWalk, kStop, "Right") + HoldKey(kJump, kJump + 40, "Space") +
-                               HoldKey(kJump, kSkipCount - 20, "Right") + Click(kSkipCount, 400, 500) +
-                               Click(kTakeReward, 400, 500);
+    const std::string script =
+        IntoTheStage() + HoldKey(kWalk, kStop, "Right") + HoldKey(kJump, kJump + 40, "Space") +
+        HoldKey(kJump, kSkipCount - 20, "Right") + Click(kSkipCount, 400, 500) + Click(kTakeReward, 400, 500);
     ASSERT_EQ(RunGame(script, kTakeReward + 20), 0);
 
-    const int won = TickOf(cmdWin);
-    ASSERT_GT(won, kJump) << "commands: " << Flow();
-    EXPECT_LT(won, kSkipCount) << "commands: " << Flow();
-    EXPECT_EQ(TickOf(cmdLose), -1);
-    ASSERT_GT(TickOf(cmdWinContinue), won) << "commands: " << Flow();
-
-    const TProfile profile = ReadProfile();
+    const TProfile profile = ExpectExitReached(kJump, kSkipCount);
     EXPECT_EQ(profile.Points, kPoints + kRunScore + kRunEnergy);
     EXPECT_EQ(profile.Lifes, kLives + kRunLives);
     EXPECT_EQ(profile.BonusAddons, kStones + kRunStones);

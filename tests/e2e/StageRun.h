@@ -6,6 +6,7 @@
 #include "data/ContainerKey.h"
 #include "data/HKStreamCol.h"
 #include "data/VNProfiles.h"
+#include "engine/VNGameCommands.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestData.h"
 
@@ -35,8 +36,8 @@ constexpr int32_t kStones = 2;
 constexpr int32_t kLevel = 2;
 
 inline const std::string kMeadow = "[Sky]\nImageName=meadow.sky\n[Background]\nImageName=meadow_back.image\n"
-                            // Where the camera comes to rest over the knight standing at the start.
-                            "[Camera]\nX=0\nY=20\n";
+                                   // Where the camera comes to rest over the knight standing at the start.
+                                   "[Camera]\nX=0\nY=20\n";
 
 // The meadow's grass is at y 500, the knight stands with his centre at y 420 and the camera
 // rests 20 pixels down: on the screen he stands at y 400, and until he walks past x 400 the
@@ -216,6 +217,18 @@ protected:
         for (const TIssued& issued : Issued())
             flow += std::to_string(issued.Tick) + ":" + std::to_string(issued.Command) + " ";
         return flow;
+    }
+
+    // The exit level crossed with a jump at `jumpTick`: won before the end panel's count is
+    // skipped at `skipTick`, never lost, and the reward taken; the profile as it was saved.
+    TProfile ExpectExitReached(int jumpTick, int skipTick) const
+    {
+        const int won = TickOf(cmdWin);
+        EXPECT_GT(won, jumpTick) << "commands: " << Flow();
+        EXPECT_LT(won, skipTick) << "commands: " << Flow();
+        EXPECT_EQ(TickOf(cmdLose), -1);
+        EXPECT_GT(TickOf(cmdWinContinue), won) << "commands: " << Flow();
+        return ReadProfile();
     }
 
     static std::string ScreenshotPath(const std::string& name)

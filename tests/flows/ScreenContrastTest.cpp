@@ -5,7 +5,6 @@
 #include "data/VNProfiles.h"
 #include "engine/VNEngine.h"
 #include "engine/VNGameCommands.h"
-#include "engine/VNGameFrame.h"
 #include "engine/VNTextBacking.h"
 #include "gui/VNBasicGUIEdit.h"
 #include "gui/VNBasicGUILabel.h"
@@ -36,19 +35,6 @@ constexpr double kReadable = 4.5;
 constexpr int kSceneLimit = 600;
 // Long enough for a window to pop in and a scene's texts to fade in.
 constexpr int kSettle = 60;
-
-// Runs until `scene` is fully shown and no command is running; false when it never is.
-bool RunUntilShown(THeadlessGame& game, const char* scene, int limit)
-{
-    TVNEngine& engine = game.Game();
-    auto shown = [&] {
-        auto* frame = dynamic_cast<TVNGameFrame*>(engine.SpriteEngine->FindSprite(scene));
-        return frame != nullptr && frame->TransitionDone && engine.CommandDone && !engine.SceneChanging;
-    };
-    for (int tick = 0; tick < limit && !shown(); ++tick)
-        game.Run(1);
-    return shown();
-}
 
 TPictureArea AreaOf(const TTextBox& box)
 {

@@ -5,7 +5,6 @@
 #include "data/HKStreamCol.h"
 #include "data/VNProfiles.h"
 #include "engine/VNEngine.h"
-#include "engine/VNGameFrame.h"
 #include "engine/VNLevelTables.h"
 #include "flow/VNCommands.h"
 #include "game/VNMyPlayer.h"
@@ -199,19 +198,6 @@ int TimesIssued(const THeadlessGame& game, int command)
 {
     const std::vector<int> commands = game.Commands();
     return static_cast<int>(std::count(commands.begin(), commands.end(), command));
-}
-
-bool RunUntilShown(THeadlessGame& game, const char* scene, int limit)
-{
-    TVNEngine& engine = game.Game();
-    auto shown = [&] {
-        auto* frame = dynamic_cast<TVNGameFrame*>(engine.SpriteEngine->FindSprite(scene));
-        return frame != nullptr && frame->TransitionDone && engine.CommandDone && !engine.SceneChanging;
-    };
-    for (int tick = 0; tick < limit && !shown(); ++tick) {
-        game.Run(1);
-    }
-    return shown();
 }
 
 int AnswerReadyWindow(THeadlessGame& game, int kind)

@@ -78,10 +78,6 @@ private:
 // never showed or its window did not take the click.
 int AnswerReadyWindow(THeadlessGame& game, int kind);
 
-// Runs until `scene` is fully shown and no command is running, at most `limit` ticks; false
-// when it never is.
-bool RunUntilShown(THeadlessGame& game, const char* scene, int limit);
-
 // How many times `command` has been issued so far.
 int TimesIssued(const THeadlessGame& game, int command);
 

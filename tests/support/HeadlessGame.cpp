@@ -1,5 +1,6 @@
 #include "tests/support/HeadlessGame.h"
 
+#include "engine/VNGameFrame.h"
 #include "flow/VNGameFlow.h"
 #include "platform/Application.h"
 #include "platform/Canvas.h"
@@ -7,6 +8,7 @@
 #include "platform/FrameTimer.h"
 #include "platform/ImageStore.h"
 #include "platform/Paths.h"
+#include "platform/SpriteEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -131,4 +133,17 @@ std::vector<int> THeadlessGame::Commands() const
         }
     }
     return commands;
+}
+
+bool RunUntilShown(THeadlessGame& game, const char* scene, int limit)
+{
+    TVNEngine& engine = game.Game();
+    auto shown = [&] {
+        auto* frame = dynamic_cast<TVNGameFrame*>(engine.SpriteEngine->FindSprite(scene));
+        return frame != nullptr && frame->TransitionDone && engine.CommandDone && !engine.SceneChanging;
+    };
+    for (int tick = 0; tick < limit && !shown(); ++tick) {
+        game.Run(1);
+    }
+    return shown();
 }

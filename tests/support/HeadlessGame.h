@@ -86,3 +86,7 @@ private:
     std::unique_ptr<TApplication> App;
     std::string Failure;
 };
+
+// Runs until the scene named `scene` is fully shown and no command is running, at most `limit`
+// ticks; false when it never is.
+bool RunUntilShown(THeadlessGame& game, const char* scene, int limit);
