@@ -177,11 +177,13 @@ void TCanvas::DrawPiece(SDL_Texture& texture, const TTexCoords& tex, const TQuad
         vertices[i].tex_coord = {us[i], vs[i]};
     }
     SDL_SetTextureBlendMode(&texture, replace ? SDL_BLENDMODE_NONE : FirstPassBlend(drawMode));
+    ++Calls;
     SDL_RenderGeometry(Target, &texture, vertices, 4, kQuadIndices, 6);
     const int extra = AdditivePassesAfterBlend(drawMode);
     if (extra > 0) {
         SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_ADD);
         for (int pass = 0; pass < extra; ++pass) {
+            ++Calls;
             SDL_RenderGeometry(Target, &texture, vertices, 4, kQuadIndices, 6);
         }
         SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_BLEND);
@@ -205,6 +207,7 @@ void TCanvas::FillQuad(const TQuad& quad, const TCornerColors& colors, int drawM
         vertices[i].tex_coord = {0, 0};
     }
     auto fill = [&](SDL_BlendMode blend) {
+        ++Calls;
         SDL_SetRenderDrawBlendMode(Target, blend);
         if (plainRect) {
             SDL_SetRenderDrawColor(Target, plainColor.r, plainColor.g, plainColor.b, plainColor.a);
@@ -230,6 +233,7 @@ void TCanvas::FrameRect(float x, float y, float width, float height, uint32_t ar
     if (!Drawing() || width <= 0 || height <= 0) {
         return;
     }
+    ++Calls;
     const SDL_Color color = ToSdlColor(argb);
     SDL_SetRenderDrawBlendMode(Target, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(Target, color.r, color.g, color.b, color.a);
@@ -242,6 +246,7 @@ void TCanvas::Line(TPoint2 from, TPoint2 to, uint32_t argb)
     if (!Drawing()) {
         return;
     }
+    ++Calls;
     const SDL_Color color = ToSdlColor(argb);
     SDL_SetRenderDrawBlendMode(Target, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(Target, color.r, color.g, color.b, color.a);

@@ -66,6 +66,8 @@ public:
     SDL_Renderer* Renderer() const { return Target; }
     // The device re-creates its renderer after a reset; the canvas follows it.
     void SetRenderer(SDL_Renderer* renderer) { Target = renderer; }
+    // Drawing calls made to the renderer so far (geometry, fills, lines, frames).
+    uint64_t RenderCalls() const { return Calls; }
 
 private:
     // Texture coordinates of the top-left (U0, V0) and bottom-right (U1, V1) corners, 0..1.
@@ -87,4 +89,5 @@ private:
     SDL_Renderer* Target;
     bool Smooth = true;
     bool Rasterize = true;
+    uint64_t Calls = 0;
 };

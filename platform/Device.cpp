@@ -212,6 +212,15 @@ bool TDevice::CreateScreenTarget()
     return true;
 }
 
+std::string TDevice::RendererName() const
+{
+    SDL_RendererInfo info{};
+    if (Renderer == nullptr || SDL_GetRendererInfo(Renderer, &info) != 0 || info.name == nullptr) {
+        return {};
+    }
+    return info.name;
+}
+
 bool TDevice::Ready() const
 {
     return Renderer != nullptr && (SDL_GetWindowFlags(Window) & SDL_WINDOW_MINIMIZED) == 0;

@@ -107,6 +107,8 @@ public:
     void ShowSystemPointer(bool show);
 
     SDL_Renderer* RendererHandle() const { return Renderer; }
+    // The renderer's driver ("software", "opengl", ...); empty before Initialize.
+    std::string RendererName() const;
     SDL_Window* WindowHandle() const { return Window; }
 
 private:
