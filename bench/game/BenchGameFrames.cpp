@@ -20,6 +20,7 @@
 #include "platform/Device.h"
 #include "platform/SpriteEngine.h"
 #include "platform/SpriteEx.h"
+#include "platform/VideoSystem.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -29,6 +30,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -285,6 +287,12 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
+    }
+    // Every benchmark starts and stops a game; a real display's video system does not always
+    // start again at once after it stopped, so the run holds it up from start to end.
+    std::optional<TVideoSystem> video;
+    if (RendererWanted != kSoftware) {
+        video.emplace(false);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
