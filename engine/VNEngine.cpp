@@ -119,6 +119,9 @@ TVNEngine::~TVNEngine()
     SoundEngine.reset();
     Fonts.reset();
     Images.reset();
+    if (Device) {
+        Device->SetCanvas(nullptr);
+    }
     Canvas.reset();
     ImagesArchive.reset();
     Keyboard.reset();
@@ -212,7 +215,9 @@ void TVNEngine::CreateGraphics()
     Device = std::make_unique<TDevice>(Options.Headless);
     Canvas = std::make_unique<TCanvas>(nullptr);
     Canvas->SetAntialias(true);
+    Device->SetCanvas(Canvas.get());
     Images = std::make_unique<TImageStore>(nullptr);
+    Images->SetCanvas(Canvas.get());
     Fonts = std::make_unique<TFontStore>(*Images, *Canvas);
 
     // The images archive stays open for the whole run. A missing or damaged archive would
@@ -380,6 +385,9 @@ void TVNEngine::FreeServices()
     Fonts.reset();
     Images.reset();
     ImagesArchive.reset();
+    if (Device) {
+        Device->SetCanvas(nullptr);
+    }
     Canvas.reset();
     GameScreen.reset();
     Camera.reset();

@@ -1,6 +1,7 @@
 #include "platform/Canvas.h"
 
 #include "platform/ImageStore.h"
+#include "platform/QuadBatch.h"
 
 #include <SDL.h>
 
@@ -58,7 +59,33 @@ bool IsPlainRect(const TQuad& quad, const TCornerColors& colors)
 
 } // namespace
 
-TCanvas::TCanvas(SDL_Renderer* renderer) : Target(renderer) {}
+TCanvas::TCanvas(SDL_Renderer* renderer) : Target(renderer), Batch(std::make_unique<TQuadBatch>()) {}
+
+TCanvas::~TCanvas() = default;
+
+void TCanvas::SetRenderer(SDL_Renderer* renderer)
+{
+    if (renderer != Target) {
+        // Quads waiting for a renderer that is gone hold its textures: they cannot be drawn.
+        Batch->Clear();
+    }
+    Target = renderer;
+}
+
+void TCanvas::Flush()
+{
+    if (Target != nullptr) {
+        Calls += Batch->Flush(*Target);
+    } else {
+        Batch->Clear();
+    }
+}
+
+void TCanvas::SetBatching(bool on)
+{
+    Flush();
+    Batching = on;
+}
 
 void TCanvas::DrawPattern(const TImage& image, int pattern, const TQuad& quad, const TCornerColors& colors,
                           int drawMode, bool mirrorX, bool flipY)
@@ -103,7 +130,6 @@ void TCanvas::DrawTextured(const TImage& image, const TTexCoords& tex, const TQu
     if (texture == nullptr || !Drawing()) {
         return;
     }
-    SDL_SetTextureScaleMode(texture, Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     // Opaque pixels blended at full alpha cover what lies under them exactly as a plain copy.
     const bool mayReplace =
         drawMode == kDrawAlphaBlend &&
@@ -176,17 +202,20 @@ void TCanvas::DrawPiece(SDL_Texture& texture, const TTexCoords& tex, const TQuad
         vertices[i].color = ToSdlColor(colors[i]);
         vertices[i].tex_coord = {us[i], vs[i]};
     }
-    SDL_SetTextureBlendMode(&texture, replace ? SDL_BLENDMODE_NONE : FirstPassBlend(drawMode));
-    ++Calls;
-    SDL_RenderGeometry(Target, &texture, vertices, 4, kQuadIndices, 6);
-    const int extra = AdditivePassesAfterBlend(drawMode);
-    if (extra > 0) {
-        SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_ADD);
-        for (int pass = 0; pass < extra; ++pass) {
-            ++Calls;
-            SDL_RenderGeometry(Target, &texture, vertices, 4, kQuadIndices, 6);
+    const SDL_ScaleMode scale = Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    auto pass = [&](SDL_BlendMode blend) {
+        const TQuadBatch::TState state{&texture, blend, scale};
+        if (!Batch->Takes(state)) {
+            Flush();
         }
-        SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_BLEND);
+        Batch->Add(state, vertices);
+        if (!Batching) {
+            Flush();
+        }
+    };
+    pass(replace ? SDL_BLENDMODE_NONE : FirstPassBlend(drawMode));
+    for (int extra = AdditivePassesAfterBlend(drawMode); extra > 0; --extra) {
+        pass(SDL_BLENDMODE_ADD);
     }
 }
 
@@ -206,6 +235,7 @@ void TCanvas::FillQuad(const TQuad& quad, const TCornerColors& colors, int drawM
         vertices[i].color = ToSdlColor(colors[i]);
         vertices[i].tex_coord = {0, 0};
     }
+    Flush();
     auto fill = [&](SDL_BlendMode blend) {
         ++Calls;
         SDL_SetRenderDrawBlendMode(Target, blend);
@@ -233,6 +263,7 @@ void TCanvas::FrameRect(float x, float y, float width, float height, uint32_t ar
     if (!Drawing() || width <= 0 || height <= 0) {
         return;
     }
+    Flush();
     ++Calls;
     const SDL_Color color = ToSdlColor(argb);
     SDL_SetRenderDrawBlendMode(Target, SDL_BLENDMODE_BLEND);
@@ -246,6 +277,7 @@ void TCanvas::Line(TPoint2 from, TPoint2 to, uint32_t argb)
     if (!Drawing()) {
         return;
     }
+    Flush();
     ++Calls;
     const SDL_Color color = ToSdlColor(argb);
     SDL_SetRenderDrawBlendMode(Target, SDL_BLENDMODE_BLEND);

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 struct SDL_Renderer;
 struct SDL_Texture;
 class TImage;
+class TQuadBatch;
 
 // Blending of a drawn picture or quad. The picture's colour is always multiplied by the
 // vertex colours; alpha 0 is invisible.
@@ -36,12 +38,19 @@ inline constexpr TCornerColors UniformColors(uint32_t argb)
     return {argb, argb, argb, argb};
 }
 
-// The 2D drawing surface of the 800 × 600 logical screen. Every call draws immediately into
-// the current frame; coordinates are logical pixels.
+// The 2D drawing surface of the 800 × 600 logical screen; coordinates are logical pixels.
+// Consecutive pictures drawn from the same texture the same way wait in a batch and go to the
+// renderer together, one call for many quads; anything else drawn sends the batch first, so the
+// order of drawing and every pixel stay as if each call drew at once. Whoever uses the renderer
+// other than through the canvas (switching targets, reading pixels, presenting, freeing a
+// texture) calls Flush first.
 class TCanvas final
 {
 public:
     explicit TCanvas(SDL_Renderer* renderer);
+    ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
 
     // One pattern (frame) of a picture stretched into `quad`. Mirror swaps the picture's left
     // and right, flip its top and bottom. A picture without a texture draws nothing.
@@ -65,7 +74,12 @@ public:
     void SetRasterize(bool on) { Rasterize = on; }
     SDL_Renderer* Renderer() const { return Target; }
     // The device re-creates its renderer after a reset; the canvas follows it.
-    void SetRenderer(SDL_Renderer* renderer) { Target = renderer; }
+    void SetRenderer(SDL_Renderer* renderer);
+
+    // Draws what waits in the batch.
+    void Flush();
+    // Off: every quad goes to the renderer on its own, as a check that batching changes no pixel.
+    void SetBatching(bool on);
     // Drawing calls made to the renderer so far (geometry, fills, lines, frames).
     uint64_t RenderCalls() const { return Calls; }
 
@@ -87,7 +101,9 @@ private:
     bool Drawing() const { return Target != nullptr && Rasterize; }
 
     SDL_Renderer* Target;
+    std::unique_ptr<TQuadBatch> Batch;
     bool Smooth = true;
     bool Rasterize = true;
+    bool Batching = true;
     uint64_t Calls = 0;
 };

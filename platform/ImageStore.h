@@ -10,6 +10,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 class TArchive;
+class TCanvas;
 
 // How much of one square tile of a picture shows.
 enum class TTileCover : uint8_t {
@@ -93,13 +94,19 @@ public:
     void ReloadTextures();
 
     void SetRenderer(SDL_Renderer* renderer) { Renderer = renderer; }
+    // The canvas that draws these pictures: quads it holds back are drawn before a texture
+    // they use is freed, and it keeps nothing drawn from a freed texture.
+    void SetCanvas(TCanvas* canvas) { Canvas = canvas; }
 
 private:
+    void TellCanvasTexturesGo() const;
+
     // The new picture, or null when the PNG does not decode or upload.
     TImage* Decode(const std::string& name, const std::vector<uint8_t>& png, int patternWidth,
                    int patternHeight);
     bool Upload(TImage& image, SDL_Surface* surface);
 
     SDL_Renderer* Renderer;
+    TCanvas* Canvas = nullptr;
     std::vector<std::unique_ptr<TImage>> Images;
 };

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 namespace
@@ -299,6 +300,86 @@ TEST_F(CanvasTest, ARegionPastThePictureIsDrawnWhole)
             }
         }
     }
+}
+
+// Quads of one picture drawn one way wait and go to the renderer together; anything else drawn
+// in between, or another way of drawing, sends them first.
+TEST_F(CanvasTest, QuadsOfOnePictureDrawnOneWayGoToTheRendererInOneCall)
+{
+    ASSERT_TRUE(Headless.Images.LoadFromMemory("a.engine", EncodePng(TPixels(8, 8, 0x80FF0000)), 8, 8));
+    ASSERT_TRUE(Headless.Images.LoadFromMemory("b.engine", EncodePng(TPixels(8, 8, 0x8000FF00)), 8, 8));
+    const TImage& a = *Headless.Images.Find("a.engine");
+    const TImage& b = *Headless.Images.Find("b.engine");
+    const TCornerColors white = UniformColors(0xFFFFFFFF);
+    struct {
+        const char* What;
+        std::function<void()> Draw;
+        uint64_t Calls;
+    } cases[] = {
+        {"three quads of one picture",
+         [&] {
+             for (float x : {0.f, 10.f, 20.f}) {
+                 Headless.Canvas.DrawPattern(a, 0, Square(x, 0, 8), white, kDrawAlphaBlend);
+             }
+         },
+         1},
+        {"another picture between",
+         [&] {
+             Headless.Canvas.DrawPattern(a, 0, Square(0, 0, 8), white, kDrawAlphaBlend);
+             Headless.Canvas.DrawPattern(b, 0, Square(4, 0, 8), white, kDrawAlphaBlend);
+             Headless.Canvas.DrawPattern(a, 0, Square(8, 0, 8), white, kDrawAlphaBlend);
+         },
+         3},
+        {"a fill between",
+         [&] {
+             Headless.Canvas.DrawPattern(a, 0, Square(0, 0, 8), white, kDrawAlphaBlend);
+             Headless.Canvas.FillRect(4, 0, 8, 8, 0x800000FF);
+             Headless.Canvas.DrawPattern(a, 0, Square(8, 0, 8), white, kDrawAlphaBlend);
+         },
+         3},
+        {"another blend",
+         [&] {
+             Headless.Canvas.DrawPattern(a, 0, Square(0, 0, 8), white, kDrawAlphaBlend);
+             Headless.Canvas.DrawPattern(a, 0, Square(4, 0, 8), white, kDrawAdditive);
+         },
+         2},
+        {"another filter",
+         [&] {
+             Headless.Canvas.DrawPattern(a, 0, Square(0, 0, 8), white, kDrawAlphaBlend);
+             Headless.Canvas.SetAntialias(false);
+             Headless.Canvas.DrawPattern(a, 0, Square(4, 0, 8), white, kDrawAlphaBlend);
+             Headless.Canvas.SetAntialias(true);
+         },
+         2},
+        // Each quad's doubling pass lands on its own first pass, before the next quad.
+        {"colour doubled",
+         [&] {
+             Headless.Canvas.DrawPattern(a, 0, Square(0, 0, 8), white, kDrawColorDouble);
+             Headless.Canvas.DrawPattern(a, 0, Square(4, 0, 8), white, kDrawColorDouble);
+         },
+         4},
+    };
+    for (const auto& c : cases) {
+        const uint64_t before = Headless.Canvas.RenderCalls();
+        const TPixels batched = Headless.Draw(kGrey, c.Draw);
+        EXPECT_EQ(Headless.Canvas.RenderCalls() - before, c.Calls) << c.What;
+        Headless.Canvas.SetBatching(false);
+        const TPixels single = Headless.Draw(kGrey, c.Draw);
+        Headless.Canvas.SetBatching(true);
+        EXPECT_TRUE(batched.Argb == single.Argb) << c.What << ": batching changed pixels";
+    }
+}
+
+// A picture freed while its quads still wait is drawn before it goes.
+TEST_F(CanvasTest, APictureFreedMidFrameIsDrawnBeforeItGoes)
+{
+    ASSERT_TRUE(Headless.Images.LoadFromMemory("gone.engine", EncodePng(TPixels(8, 8, 0xFFFF0000)), 8, 8));
+    const TPixels frame = Headless.Draw(0xFF000000, [&] {
+        Headless.Canvas.DrawPattern(*Headless.Images.Find("gone.engine"), 0, Square(10, 10, 8),
+                                    UniformColors(0xFFFFFFFF), kDrawAlphaBlend);
+        Headless.Images.Remove("gone.engine");
+    });
+    EXPECT_EQ(frame.At(14, 14), 0xFFFF0000u);
 }
 
 } // namespace
