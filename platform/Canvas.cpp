@@ -2,6 +2,7 @@
 
 #include "platform/ImageStore.h"
 #include "platform/QuadBatch.h"
+#include "platform/ScreenCache.h"
 
 #include <SDL.h>
 
@@ -59,7 +60,10 @@ bool IsPlainRect(const TQuad& quad, const TCornerColors& colors)
 
 } // namespace
 
-TCanvas::TCanvas(SDL_Renderer* renderer) : Target(renderer), Batch(std::make_unique<TQuadBatch>()) {}
+TCanvas::TCanvas(SDL_Renderer* renderer)
+    : Target(renderer), Batch(std::make_unique<TQuadBatch>()), Cover(std::make_unique<TScreenCache>())
+{
+}
 
 TCanvas::~TCanvas() = default;
 
@@ -68,6 +72,7 @@ void TCanvas::SetRenderer(SDL_Renderer* renderer)
     if (renderer != Target) {
         // Quads waiting for a renderer that is gone hold its textures: they cannot be drawn.
         Batch->Clear();
+        Cover->Forget();
     }
     Target = renderer;
 }
@@ -79,6 +84,12 @@ void TCanvas::Flush()
     } else {
         Batch->Clear();
     }
+}
+
+void TCanvas::TexturesChanging()
+{
+    Flush();
+    Cover->Invalidate();
 }
 
 void TCanvas::SetBatching(bool on)
@@ -134,9 +145,46 @@ void TCanvas::DrawTextured(const TImage& image, const TTexCoords& tex, const TQu
     const bool mayReplace =
         drawMode == kDrawAlphaBlend &&
         std::all_of(colors.begin(), colors.end(), [](uint32_t argb) { return argb >> 24 == 0xFF; });
+    if (mayReplace && image.FullyOpaque() && DrawCachedCover(*texture, tex, quad, colors)) {
+        return;
+    }
     if (!DrawTilePieces(image, tex, quad, colors, drawMode, mayReplace)) {
         DrawPiece(*texture, tex, quad, colors, drawMode, mayReplace && image.FullyOpaque());
     }
+}
+
+bool TCanvas::DrawCachedCover(SDL_Texture& texture, const TTexCoords& tex, const TQuad& quad,
+                              const TCornerColors& colors)
+{
+    if (!IsPlainRect(quad, colors)) {
+        return false;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height);
+    // Only a stretched picture costs more than a copy.
+    const float sourceWidth = std::abs(tex.U1 - tex.U0) * static_cast<float>(width);
+    const float sourceHeight = std::abs(tex.V1 - tex.V0) * static_cast<float>(height);
+    if (sourceWidth == quad[1].X - quad[0].X && sourceHeight == quad[3].Y - quad[0].Y) {
+        return false;
+    }
+    const TScreenCache::TKey key{&texture,
+                                 Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest,
+                                 colors[0],
+                                 {tex.U0, tex.V0, tex.U1, tex.V1},
+                                 {quad[0].X, quad[0].Y, quad[2].X, quad[2].Y}};
+    if (!TScreenCache::Covers(*Target, key)) {
+        return false;
+    }
+    Flush();
+    const bool drawn = Cover->Draw(*Target, key, [&] {
+        DrawPiece(texture, tex, quad, colors, kDrawAlphaBlend, true);
+        Flush();
+    });
+    if (drawn) {
+        ++Calls;
+    }
+    return drawn;
 }
 
 bool TCanvas::DrawTilePieces(const TImage& image, const TTexCoords& tex, const TQuad& quad,

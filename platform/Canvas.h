@@ -8,6 +8,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 class TImage;
 class TQuadBatch;
+class TScreenCache;
 
 // Blending of a drawn picture or quad. The picture's colour is always multiplied by the
 // vertex colours; alpha 0 is invisible.
@@ -78,6 +79,9 @@ public:
 
     // Draws what waits in the batch.
     void Flush();
+    // Pictures are about to be freed or lost their pixels: what waits is drawn, and nothing
+    // drawn from them is kept for later frames.
+    void TexturesChanging();
     // Off: every quad goes to the renderer on its own, as a check that batching changes no pixel.
     void SetBatching(bool on);
     // Drawing calls made to the renderer so far (geometry, fills, lines, frames).
@@ -94,6 +98,10 @@ private:
     // drawn nothing, when this draw does not map tiles one to one onto the screen.
     bool DrawTilePieces(const TImage& image, const TTexCoords& tex, const TQuad& quad,
                         const TCornerColors& colors, int drawMode, bool mayReplace);
+    // A scaled opaque picture over the whole target, from the screen cache; false, having drawn
+    // nothing, when it is not such a picture.
+    bool DrawCachedCover(SDL_Texture& texture, const TTexCoords& tex, const TQuad& quad,
+                         const TCornerColors& colors);
     // One textured quad; `replace` copies it over what lies under it instead of blending.
     void DrawPiece(SDL_Texture& texture, const TTexCoords& tex, const TQuad& quad,
                    const TCornerColors& colors, int drawMode, bool replace);
@@ -102,6 +110,7 @@ private:
 
     SDL_Renderer* Target;
     std::unique_ptr<TQuadBatch> Batch;
+    std::unique_ptr<TScreenCache> Cover;
     bool Smooth = true;
     bool Rasterize = true;
     bool Batching = true;

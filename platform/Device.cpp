@@ -296,7 +296,9 @@ void TDevice::TexturesLost(bool everyTexture)
     if (Renderer == nullptr) {
         return;
     }
-    FlushCanvas();
+    if (Canvas != nullptr) {
+        Canvas->TexturesChanging();
+    }
     if (everyTexture) {
         if (Screen != nullptr) {
             SDL_DestroyTexture(Screen);

@@ -118,7 +118,7 @@ TImageStore::~TImageStore() = default;
 void TImageStore::TellCanvasTexturesGo() const
 {
     if (Canvas != nullptr) {
-        Canvas->Flush();
+        Canvas->TexturesChanging();
     }
 }
 

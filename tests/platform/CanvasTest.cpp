@@ -382,4 +382,29 @@ TEST_F(CanvasTest, APictureFreedMidFrameIsDrawnBeforeItGoes)
     EXPECT_EQ(frame.At(14, 14), 0xFFFF0000u);
 }
 
+// A stretched opaque picture over the whole screen (a sky) is kept as drawn and copied on later
+// frames: the same pixels every frame, and a picture loaded again shows its new pixels.
+TEST_F(CanvasTest, AStretchedCoverLooksTheSameFromTheCacheAndFollowsItsPicture)
+{
+    const std::vector<uint32_t> quarters{0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00};
+    ASSERT_TRUE(
+        Headless.Images.LoadFromMemory("sky.engine", EncodePng(PatternPicture(4, 3, 2, 2, quarters)), 8, 6));
+    const TQuad overScreen{TPoint2{-20, -15}, TPoint2{820, -15}, TPoint2{820, 615}, TPoint2{-20, 615}};
+    auto drawSky = [&] {
+        return Headless.Draw(0xFF000000, [&] {
+            Headless.Canvas.DrawPattern(*Headless.Images.Find("sky.engine"), 0, overScreen,
+                                        UniformColors(0xFFFFFFFF), kDrawAlphaBlend);
+        });
+    };
+    const TPixels first = drawSky();
+    const TPixels second = drawSky();
+    EXPECT_EQ(first.At(10, 10), 0xFFFF0000u);
+    EXPECT_EQ(first.At(790, 590), 0xFFFFFF00u);
+    EXPECT_TRUE(first.Argb == second.Argb);
+
+    Headless.Images.Remove("sky.engine");
+    ASSERT_TRUE(Headless.Images.LoadFromMemory("sky.engine", EncodePng(TPixels(8, 6, 0xFF204060)), 8, 6));
+    EXPECT_EQ(drawSky().At(10, 10), 0xFF204060u);
+}
+
 } // namespace
