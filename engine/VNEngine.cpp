@@ -120,6 +120,9 @@ TVNEngine::~TVNEngine()
     SoundEngine.reset();
     Fonts.reset();
     Images.reset();
+    if (Device) {
+        Device->SetCanvas(nullptr);
+    }
     Canvas.reset();
     ImagesArchive.reset();
     Keyboard.reset();
@@ -213,7 +216,9 @@ void TVNEngine::CreateGraphics()
     Device = std::make_unique<TDevice>(Options.Headless);
     Canvas = std::make_unique<TCanvas>(nullptr);
     Canvas->SetAntialias(true);
+    Device->SetCanvas(Canvas.get());
     Images = std::make_unique<TImageStore>(nullptr);
+    Images->SetCanvas(Canvas.get());
     Fonts = std::make_unique<TFontStore>(*Images, *Canvas);
 
     // The images archive stays open for the whole run. A missing or damaged archive would
@@ -382,6 +387,9 @@ void TVNEngine::FreeServices()
     Fonts.reset();
     Images.reset();
     ImagesArchive.reset();
+    if (Device) {
+        Device->SetCanvas(nullptr);
+    }
     Canvas.reset();
     GameScreen.reset();
     Camera.reset();

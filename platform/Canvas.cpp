@@ -1,6 +1,8 @@
 #include "platform/Canvas.h"
 
 #include "platform/ImageStore.h"
+#include "platform/QuadBatch.h"
+#include "platform/ScreenCache.h"
 
 #include <SDL.h>
 
@@ -58,7 +60,43 @@ bool IsPlainRect(const TQuad& quad, const TCornerColors& colors)
 
 } // namespace
 
-TCanvas::TCanvas(SDL_Renderer* renderer) : Target(renderer) {}
+TCanvas::TCanvas(SDL_Renderer* renderer)
+    : Target(renderer), Batch(std::make_unique<TQuadBatch>()), Cover(std::make_unique<TScreenCache>())
+{
+}
+
+TCanvas::~TCanvas() = default;
+
+void TCanvas::SetRenderer(SDL_Renderer* renderer)
+{
+    if (renderer != Target) {
+        // Quads waiting for a renderer that is gone hold its textures: they cannot be drawn.
+        Batch->Clear();
+        Cover->Forget();
+    }
+    Target = renderer;
+}
+
+void TCanvas::Flush()
+{
+    if (Target != nullptr) {
+        Calls += Batch->Flush(*Target);
+    } else {
+        Batch->Clear();
+    }
+}
+
+void TCanvas::TexturesChanging()
+{
+    Flush();
+    Cover->Invalidate();
+}
+
+void TCanvas::SetBatching(bool on)
+{
+    Flush();
+    Batching = on;
+}
 
 void TCanvas::DrawPattern(const TImage& image, int pattern, const TQuad& quad, const TCornerColors& colors,
                           int drawMode, bool mirrorX, bool flipY)
@@ -103,14 +141,50 @@ void TCanvas::DrawTextured(const TImage& image, const TTexCoords& tex, const TQu
     if (texture == nullptr || !Drawing()) {
         return;
     }
-    SDL_SetTextureScaleMode(texture, Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     // Opaque pixels blended at full alpha cover what lies under them exactly as a plain copy.
     const bool mayReplace =
         drawMode == kDrawAlphaBlend &&
         std::all_of(colors.begin(), colors.end(), [](uint32_t argb) { return argb >> 24 == 0xFF; });
+    if (mayReplace && image.FullyOpaque() && DrawCachedCover(*texture, tex, quad, colors)) {
+        return;
+    }
     if (!DrawTilePieces(image, tex, quad, colors, drawMode, mayReplace)) {
         DrawPiece(*texture, tex, quad, colors, drawMode, mayReplace && image.FullyOpaque());
     }
+}
+
+bool TCanvas::DrawCachedCover(SDL_Texture& texture, const TTexCoords& tex, const TQuad& quad,
+                              const TCornerColors& colors)
+{
+    if (!IsPlainRect(quad, colors)) {
+        return false;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height);
+    // Only a stretched picture costs more than a copy.
+    const float sourceWidth = std::abs(tex.U1 - tex.U0) * static_cast<float>(width);
+    const float sourceHeight = std::abs(tex.V1 - tex.V0) * static_cast<float>(height);
+    if (sourceWidth == quad[1].X - quad[0].X && sourceHeight == quad[3].Y - quad[0].Y) {
+        return false;
+    }
+    const TScreenCache::TKey key{&texture,
+                                 Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest,
+                                 colors[0],
+                                 {tex.U0, tex.V0, tex.U1, tex.V1},
+                                 {quad[0].X, quad[0].Y, quad[2].X, quad[2].Y}};
+    if (!TScreenCache::Covers(*Target, key)) {
+        return false;
+    }
+    Flush();
+    const bool drawn = Cover->Draw(*Target, key, [&] {
+        DrawPiece(texture, tex, quad, colors, kDrawAlphaBlend, true);
+        Flush();
+    });
+    if (drawn) {
+        ++Calls;
+    }
+    return drawn;
 }
 
 bool TCanvas::DrawTilePieces(const TImage& image, const TTexCoords& tex, const TQuad& quad,
@@ -176,15 +250,20 @@ void TCanvas::DrawPiece(SDL_Texture& texture, const TTexCoords& tex, const TQuad
         vertices[i].color = ToSdlColor(colors[i]);
         vertices[i].tex_coord = {us[i], vs[i]};
     }
-    SDL_SetTextureBlendMode(&texture, replace ? SDL_BLENDMODE_NONE : FirstPassBlend(drawMode));
-    SDL_RenderGeometry(Target, &texture, vertices, 4, kQuadIndices, 6);
-    const int extra = AdditivePassesAfterBlend(drawMode);
-    if (extra > 0) {
-        SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_ADD);
-        for (int pass = 0; pass < extra; ++pass) {
-            SDL_RenderGeometry(Target, &texture, vertices, 4, kQuadIndices, 6);
+    const SDL_ScaleMode scale = Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    auto pass = [&](SDL_BlendMode blend) {
+        const TQuadBatch::TState state{&texture, blend, scale};
+        if (!Batch->Takes(state)) {
+            Flush();
         }
-        SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_BLEND);
+        Batch->Add(state, vertices);
+        if (!Batching) {
+            Flush();
+        }
+    };
+    pass(replace ? SDL_BLENDMODE_NONE : FirstPassBlend(drawMode));
+    for (int extra = AdditivePassesAfterBlend(drawMode); extra > 0; --extra) {
+        pass(SDL_BLENDMODE_ADD);
     }
 }
 
@@ -204,7 +283,9 @@ void TCanvas::FillQuad(const TQuad& quad, const TCornerColors& colors, int drawM
         vertices[i].color = ToSdlColor(colors[i]);
         vertices[i].tex_coord = {0, 0};
     }
+    Flush();
     auto fill = [&](SDL_BlendMode blend) {
+        ++Calls;
         SDL_SetRenderDrawBlendMode(Target, blend);
         if (plainRect) {
             SDL_SetRenderDrawColor(Target, plainColor.r, plainColor.g, plainColor.b, plainColor.a);
@@ -230,6 +311,8 @@ void TCanvas::FrameRect(float x, float y, float width, float height, uint32_t ar
     if (!Drawing() || width <= 0 || height <= 0) {
         return;
     }
+    Flush();
+    ++Calls;
     const SDL_Color color = ToSdlColor(argb);
     SDL_SetRenderDrawBlendMode(Target, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(Target, color.r, color.g, color.b, color.a);
@@ -242,6 +325,8 @@ void TCanvas::Line(TPoint2 from, TPoint2 to, uint32_t argb)
     if (!Drawing()) {
         return;
     }
+    Flush();
+    ++Calls;
     const SDL_Color color = ToSdlColor(argb);
     SDL_SetRenderDrawBlendMode(Target, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(Target, color.r, color.g, color.b, color.a);

@@ -2,10 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 struct SDL_Renderer;
 struct SDL_Texture;
 class TImage;
+class TQuadBatch;
+class TScreenCache;
 
 // Blending of a drawn picture or quad. The picture's colour is always multiplied by the
 // vertex colours; alpha 0 is invisible.
@@ -36,12 +39,19 @@ inline constexpr TCornerColors UniformColors(uint32_t argb)
     return {argb, argb, argb, argb};
 }
 
-// The 2D drawing surface of the 800 × 600 logical screen. Every call draws immediately into
-// the current frame; coordinates are logical pixels.
+// The 2D drawing surface of the 800 × 600 logical screen; coordinates are logical pixels.
+// Consecutive pictures drawn from the same texture the same way wait in a batch and go to the
+// renderer together, one call for many quads; anything else drawn sends the batch first, so the
+// order of drawing and every pixel stay as if each call drew at once. Whoever uses the renderer
+// other than through the canvas (switching targets, reading pixels, presenting, freeing a
+// texture) calls Flush first.
 class TCanvas final
 {
 public:
     explicit TCanvas(SDL_Renderer* renderer);
+    ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
 
     // One pattern (frame) of a picture stretched into `quad`. Mirror swaps the picture's left
     // and right, flip its top and bottom. A picture without a texture draws nothing.
@@ -65,7 +75,17 @@ public:
     void SetRasterize(bool on) { Rasterize = on; }
     SDL_Renderer* Renderer() const { return Target; }
     // The device re-creates its renderer after a reset; the canvas follows it.
-    void SetRenderer(SDL_Renderer* renderer) { Target = renderer; }
+    void SetRenderer(SDL_Renderer* renderer);
+
+    // Draws what waits in the batch.
+    void Flush();
+    // Pictures are about to be freed or lost their pixels: what waits is drawn, and nothing
+    // drawn from them is kept for later frames.
+    void TexturesChanging();
+    // Off: every quad goes to the renderer on its own, as a check that batching changes no pixel.
+    void SetBatching(bool on);
+    // Drawing calls made to the renderer so far (geometry, fills, lines, frames).
+    uint64_t RenderCalls() const { return Calls; }
 
 private:
     // Texture coordinates of the top-left (U0, V0) and bottom-right (U1, V1) corners, 0..1.
@@ -78,6 +98,10 @@ private:
     // drawn nothing, when this draw does not map tiles one to one onto the screen.
     bool DrawTilePieces(const TImage& image, const TTexCoords& tex, const TQuad& quad,
                         const TCornerColors& colors, int drawMode, bool mayReplace);
+    // A scaled opaque picture over the whole target, from the screen cache; false, having drawn
+    // nothing, when it is not such a picture.
+    bool DrawCachedCover(SDL_Texture& texture, const TTexCoords& tex, const TQuad& quad,
+                         const TCornerColors& colors);
     // One textured quad; `replace` copies it over what lies under it instead of blending.
     void DrawPiece(SDL_Texture& texture, const TTexCoords& tex, const TQuad& quad,
                    const TCornerColors& colors, int drawMode, bool replace);
@@ -85,6 +109,10 @@ private:
     bool Drawing() const { return Target != nullptr && Rasterize; }
 
     SDL_Renderer* Target;
+    std::unique_ptr<TQuadBatch> Batch;
+    std::unique_ptr<TScreenCache> Cover;
     bool Smooth = true;
     bool Rasterize = true;
+    bool Batching = true;
+    uint64_t Calls = 0;
 };

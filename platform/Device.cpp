@@ -1,5 +1,6 @@
 #include "platform/Device.h"
 
+#include "platform/Canvas.h"
 #include "platform/Screenshot.h"
 
 #include <SDL.h>
@@ -212,6 +213,15 @@ bool TDevice::CreateScreenTarget()
     return true;
 }
 
+std::string TDevice::RendererName() const
+{
+    SDL_RendererInfo info{};
+    if (Renderer == nullptr || SDL_GetRendererInfo(Renderer, &info) != 0 || info.name == nullptr) {
+        return {};
+    }
+    return info.name;
+}
+
 bool TDevice::Ready() const
 {
     return Renderer != nullptr && (SDL_GetWindowFlags(Window) & SDL_WINDOW_MINIMIZED) == 0;
@@ -222,6 +232,8 @@ void TDevice::Render(uint32_t clearArgb, const std::function<void()>& scene)
     if (!Ready()) {
         return;
     }
+    // A frame may be drawn inside another's scene (the loading screen's progress).
+    FlushCanvas();
     SDL_SetRenderTarget(Renderer, Screen);
     SDL_SetRenderDrawBlendMode(Renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(Renderer, static_cast<Uint8>(clearArgb >> 16), static_cast<Uint8>(clearArgb >> 8),
@@ -230,6 +242,7 @@ void TDevice::Render(uint32_t clearArgb, const std::function<void()>& scene)
     if (scene) {
         scene();
     }
+    FlushCanvas();
     SDL_SetRenderTarget(Renderer, nullptr);
     // Outside the panel the window shows black bars.
     SDL_SetRenderDrawBlendMode(Renderer, SDL_BLENDMODE_NONE);
@@ -256,6 +269,7 @@ bool TDevice::CaptureFrame(TPixels& pixels) const
         return false;
     }
     pixels = TPixels(kWidth, kHeight);
+    FlushCanvas();
     SDL_SetRenderTarget(Renderer, Screen);
     const int result =
         SDL_RenderReadPixels(Renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.Argb.data(), kWidth * 4);
@@ -270,10 +284,20 @@ bool TDevice::CaptureFrame(TPixels& pixels) const
     return true;
 }
 
+void TDevice::FlushCanvas() const
+{
+    if (Canvas != nullptr) {
+        Canvas->Flush();
+    }
+}
+
 void TDevice::TexturesLost(bool everyTexture)
 {
     if (Renderer == nullptr) {
         return;
+    }
+    if (Canvas != nullptr) {
+        Canvas->TexturesChanging();
     }
     if (everyTexture) {
         if (Screen != nullptr) {

@@ -9,6 +9,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
 struct TPixels;
+class TCanvas;
 
 // The drawing panel (`Panel1`): where the logical screen is shown inside the window's client
 // area, in window coordinates. A panel of another size than the device stretches the picture.
@@ -90,6 +91,10 @@ public:
     bool Ready() const;
     const std::string& LastError() const { return Error; }
 
+    // The canvas that draws into this device's renderer: what it holds back in its batch is
+    // drawn before the device clears, switches targets, shows or reads the screen.
+    void SetCanvas(TCanvas* canvas) { Canvas = canvas; }
+
     // Clears the logical screen to `clearArgb`, runs `scene` to draw into it, and shows it.
     void Render(uint32_t clearArgb, const std::function<void()>& scene);
     // The logical screen as last drawn.
@@ -107,11 +112,14 @@ public:
     void ShowSystemPointer(bool show);
 
     SDL_Renderer* RendererHandle() const { return Renderer; }
+    // The renderer's driver ("software", "opengl", ...); empty before Initialize.
+    std::string RendererName() const;
     SDL_Window* WindowHandle() const { return Window; }
 
 private:
     bool CreateScreenTarget();
     void DestroyCursor();
+    void FlushCanvas() const;
 
     bool IsHeadless;
     bool WaitForRetrace = false;
@@ -125,5 +133,6 @@ private:
     SDL_Window* Window = nullptr;
     SDL_Renderer* Renderer = nullptr;
     SDL_Texture* Screen = nullptr;
+    TCanvas* Canvas = nullptr;
     struct SDL_Cursor* SystemCursor = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "platform/ImageStore.h"
 
 #include "platform/Archive.h"
+#include "platform/Canvas.h"
 #include "platform/Screenshot.h"
 
 #include <SDL.h>
@@ -137,6 +138,13 @@ TImageStore::TImageStore(SDL_Renderer* renderer) : Renderer(renderer) {}
 
 TImageStore::~TImageStore() = default;
 
+void TImageStore::TellCanvasTexturesGo() const
+{
+    if (Canvas != nullptr) {
+        Canvas->TexturesChanging();
+    }
+}
+
 TImage* TImageStore::Find(std::string_view name) const
 {
     auto found = std::find_if(Images.begin(), Images.end(), [&](const std::unique_ptr<TImage>& image) {
@@ -237,17 +245,20 @@ void TImageStore::Remove(std::string_view name)
         return SameNameIgnoringCase(image->Name(), name);
     });
     if (found != Images.end()) {
+        TellCanvasTexturesGo();
         Images.erase(found);
     }
 }
 
 void TImageStore::RemoveAll()
 {
+    TellCanvasTexturesGo();
     Images.clear();
 }
 
 void TImageStore::ReloadTextures()
 {
+    TellCanvasTexturesGo();
     std::vector<uint8_t> png;
     for (const std::unique_ptr<TImage>& image : Images) {
         if (image->Tex != nullptr) {

@@ -10,6 +10,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 class TArchive;
+class TCanvas;
 
 // How much of one square tile of a picture shows.
 enum class TTileCover : uint8_t {
@@ -93,6 +94,9 @@ public:
     void ReloadTextures();
 
     void SetRenderer(SDL_Renderer* renderer) { Renderer = renderer; }
+    // The canvas that draws these pictures: quads it holds back are drawn before a texture
+    // they use is freed, and it keeps nothing drawn from a freed texture.
+    void SetCanvas(TCanvas* canvas) { Canvas = canvas; }
 
     // A store of sizes only reads each picture's size from its PNG header and makes no texture:
     // for runs that draw nothing (stage replays, the stage solver), where decoding every picture
@@ -100,6 +104,8 @@ public:
     void SetSizesOnly(bool on);
 
 private:
+    void TellCanvasTexturesGo() const;
+
     // The new picture, or null when the PNG does not decode or upload.
     TImage* Decode(const std::string& name, const std::vector<uint8_t>& png, int patternWidth,
                    int patternHeight);
@@ -111,6 +117,7 @@ private:
     bool SourcePng(const TImage& image, std::vector<uint8_t>& png) const;
 
     SDL_Renderer* Renderer;
+    TCanvas* Canvas = nullptr;
     bool SizesOnly = false;
     std::vector<std::unique_ptr<TImage>> Images;
 };

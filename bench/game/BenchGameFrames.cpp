@@ -1,7 +1,12 @@
-// The game's own frames, headless with the software renderer: a frame is one tick's move and
-// draw, to be set against the 33.3 ms a tick has at 30 frames a second. The launch figure times
-// the start-up and the loading screen's ticks, which do the work of reaching the menu, and leaves
-// out the splash, logo and menu fades, whose length is fixed in ticks whatever the machine.
+// The game's own frames: a frame is one tick's move and draw, to be set against the 33.3 ms a
+// tick has at 30 frames a second. The launch figure times the start-up and the loading screen's
+// ticks, which do the work of reaching the menu, and leaves out the splash, logo and menu fades,
+// whose length is fixed in ticks whatever the machine.
+//
+// Headless with the software renderer by default; `--renderer NAME` (opengl, opengles2, ...)
+// opens a real window on the display SDL finds (a virtual X server will do) and draws through
+// that renderer, as a player's desktop does. Each frame figure also counts the drawing calls the
+// canvas makes to the renderer.
 #include "data/ContainerKey.h"
 #include "data/HKStreamCol.h"
 #include "data/VNProfiles.h"
@@ -11,21 +16,32 @@
 #include "flow/VNGameFlow.h"
 #include "game/VNGameplay.h"
 #include "game/VNLevelFile.h"
+#include "platform/Canvas.h"
+#include "platform/Device.h"
 #include "platform/SpriteEngine.h"
 #include "platform/SpriteEx.h"
+#include "platform/VideoSystem.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace
 {
 
 constexpr int kStages = 98;
+constexpr std::string_view kSoftware = "software";
+
+// The renderer asked for on the command line.
+std::string RendererWanted{kSoftware};
 
 std::filesystem::path BenchHome()
 {
@@ -60,7 +76,8 @@ public:
     TBenchGame()
     {
         TEngineOptions options;
-        options.Headless = true;
+        // Any other renderer needs a real window; audio stays silent either way.
+        options.Headless = RendererWanted == kSoftware;
         options.Seed = 1;
         options.DataDir = LH_BUILD_DIR;
         options.HomeDir = BenchHome().string();
@@ -121,6 +138,19 @@ public:
         return true;
     }
 };
+
+// Runs the measured frames and reports the renderer and its calls per frame beside the time.
+void MeasureFrames(benchmark::State& state, TBenchGame& game)
+{
+    const uint64_t callsBefore = Engine->Canvas->RenderCalls();
+    for (auto _ : state) {
+        game.Frame();
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["render_calls"] =
+        static_cast<double>(Engine->Canvas->RenderCalls() - callsBefore) / frames;
+    state.SetLabel(Engine->Device->RendererName());
+}
 
 void ReportPeakMemory(benchmark::State& state)
 {
@@ -185,10 +215,8 @@ void BusiestStageFrame(benchmark::State& state)
     Engine->IssueCommand(cmdGameplayReady);
     game.RunUntil([&] { return Engine->CommandDone; }, 100);
     Engine->SetPaused(false);
-    for (auto _ : state) {
-        game.Frame();
-    }
-    state.SetLabel("stage " + std::to_string(stage));
+    MeasureFrames(state, game);
+    state.counters["stage"] = stage;
     ReportPeakMemory(state);
 }
 
@@ -200,10 +228,48 @@ void WorldMapFrame(benchmark::State& state)
         state.SkipWithError("the world map did not open");
         return;
     }
-    for (auto _ : state) {
-        game.Frame();
-    }
+    MeasureFrames(state, game);
     ReportPeakMemory(state);
+}
+
+void MainMenuFrame(benchmark::State& state)
+{
+    PrepareHome();
+    TBenchGame game;
+    if (!game.RunUntil([&] { return game.Shown("GuiMenu_MenuPlay"); }, 2000)) {
+        state.SkipWithError("the main menu never took clicks");
+        return;
+    }
+    MeasureFrames(state, game);
+    ReportPeakMemory(state);
+}
+
+// Takes `--renderer NAME` out of the arguments before the benchmark library reads them.
+bool ReadRendererArgument(int& argc, char** argv)
+{
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--renderer") {
+            if (i + 1 == argc) {
+                std::fprintf(stderr, "--renderer needs a renderer's name (software, opengl, ...)\n");
+                return false;
+            }
+            RendererWanted = argv[++i];
+        } else if (argument.starts_with("--renderer=")) {
+            RendererWanted = argument.substr(std::string_view("--renderer=").size());
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    if (RendererWanted != kSoftware) {
+        // SDL reads its hints from the environment; no waiting for the display's refresh.
+        setenv("SDL_RENDER_DRIVER", RendererWanted.c_str(), 1);
+        setenv("SDL_RENDER_VSYNC", "0", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    return true;
 }
 
 } // namespace
@@ -211,5 +277,24 @@ void WorldMapFrame(benchmark::State& state)
 BENCHMARK(LaunchToMenu)->Name("Launch/to_menu")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BusiestStageFrame)->Name("Frame/busiest_stage")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(WorldMapFrame)->Name("Frame/world_map")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(MainMenuFrame)->Name("Frame/main_menu")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (!ReadRendererArgument(argc, argv)) {
+        return 2;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    // Every benchmark starts and stops a game; a real display's video system does not always
+    // start again at once after it stopped, so the run holds it up from start to end.
+    std::optional<TVideoSystem> video;
+    if (RendererWanted != kSoftware) {
+        video.emplace(false);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -34,6 +34,8 @@ public:
         }
         Canvas.SetRenderer(Device.RendererHandle());
         Images.SetRenderer(Device.RendererHandle());
+        Device.SetCanvas(&Canvas);
+        Images.SetCanvas(&Canvas);
         TArchive archive;
         if (!archive.Open(std::string(LH_BUILD_DIR) + "/data/images.vndb") ||
             !Images.LoadFromArchive(archive, kPicture)) {

@@ -74,6 +74,7 @@ protected:
         ASSERT_TRUE(Device.Initialize()) << Device.LastError();
         Images = std::make_unique<TImageStore>(Device.RendererHandle());
         Canvas = std::make_unique<TCanvas>(Device.RendererHandle());
+        Device.SetCanvas(Canvas.get());
         Fonts = std::make_unique<TFontStore>(*Images, *Canvas);
         for (int i = 0; i < Archive.RecordCount(); ++i) {
             const TArchiveRecord& record = Archive.Record(i);

@@ -374,6 +374,7 @@ TEST_F(VNBoxPhysicsTest, OutlineIsDrawnInItsColourDuringTheMove)
 {
     THeadlessDevice headless;
     Engine->Canvas = std::make_unique<TCanvas>(headless.Device.RendererHandle());
+    headless.Device.SetCanvas(Engine->Canvas.get());
     TVNBoxPhysics* box = NewBox(400, 300);
     box->BodyWidth = 100;
     box->BodyHeight = 60;

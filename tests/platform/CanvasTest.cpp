@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 namespace
@@ -299,6 +300,111 @@ TEST_F(CanvasTest, ARegionPastThePictureIsDrawnWhole)
             }
         }
     }
+}
+
+// Quads of one picture drawn one way wait and go to the renderer together; anything else drawn
+// in between, or another way of drawing, sends them first.
+TEST_F(CanvasTest, QuadsOfOnePictureDrawnOneWayGoToTheRendererInOneCall)
+{
+    ASSERT_TRUE(Headless.Images.LoadFromMemory("a.engine", EncodePng(TPixels(8, 8, 0x80FF0000)), 8, 8));
+    ASSERT_TRUE(Headless.Images.LoadFromMemory("b.engine", EncodePng(TPixels(8, 8, 0x8000FF00)), 8, 8));
+    const TImage& a = *Headless.Images.Find("a.engine");
+    const TImage& b = *Headless.Images.Find("b.engine");
+    const TCornerColors white = UniformColors(0xFFFFFFFF);
+    struct {
+        const char* What;
+        std::function<void()> Draw;
+        uint64_t Calls;
+    } cases[] = {
+        {"three quads of one picture",
+         [&] {
+             for (float x : {0.f, 10.f, 20.f}) {
+                 Headless.Canvas.DrawPattern(a, 0, Square(x, 0, 8), white, kDrawAlphaBlend);
+             }
+         },
+         1},
+        {"another picture between",
+         [&] {
+             Headless.Canvas.DrawPattern(a, 0, Square(0, 0, 8), white, kDrawAlphaBlend);
+             Headless.Canvas.DrawPattern(b, 0, Square(4, 0, 8), white, kDrawAlphaBlend);
+             Headless.Canvas.DrawPattern(a, 0, Square(8, 0, 8), white, kDrawAlphaBlend);
+         },
+         3},
+        {"a fill between",
+         [&] {
+             Headless.Canvas.DrawPattern(a, 0, Square(0, 0, 8), white, kDrawAlphaBlend);
+             Headless.Canvas.FillRect(4, 0, 8, 8, 0x800000FF);
+             Headless.Canvas.DrawPattern(a, 0, Square(8, 0, 8), white, kDrawAlphaBlend);
+         },
+         3},
+        {"another blend",
+         [&] {
+             Headless.Canvas.DrawPattern(a, 0, Square(0, 0, 8), white, kDrawAlphaBlend);
+             Headless.Canvas.DrawPattern(a, 0, Square(4, 0, 8), white, kDrawAdditive);
+         },
+         2},
+        {"another filter",
+         [&] {
+             Headless.Canvas.DrawPattern(a, 0, Square(0, 0, 8), white, kDrawAlphaBlend);
+             Headless.Canvas.SetAntialias(false);
+             Headless.Canvas.DrawPattern(a, 0, Square(4, 0, 8), white, kDrawAlphaBlend);
+             Headless.Canvas.SetAntialias(true);
+         },
+         2},
+        // Each quad's doubling pass lands on its own first pass, before the next quad.
+        {"colour doubled",
+         [&] {
+             Headless.Canvas.DrawPattern(a, 0, Square(0, 0, 8), white, kDrawColorDouble);
+             Headless.Canvas.DrawPattern(a, 0, Square(4, 0, 8), white, kDrawColorDouble);
+         },
+         4},
+    };
+    for (const auto& c : cases) {
+        const uint64_t before = Headless.Canvas.RenderCalls();
+        const TPixels batched = Headless.Draw(kGrey, c.Draw);
+        EXPECT_EQ(Headless.Canvas.RenderCalls() - before, c.Calls) << c.What;
+        Headless.Canvas.SetBatching(false);
+        const TPixels single = Headless.Draw(kGrey, c.Draw);
+        Headless.Canvas.SetBatching(true);
+        EXPECT_TRUE(batched.Argb == single.Argb) << c.What << ": batching changed pixels";
+    }
+}
+
+// A picture freed while its quads still wait is drawn before it goes.
+TEST_F(CanvasTest, APictureFreedMidFrameIsDrawnBeforeItGoes)
+{
+    ASSERT_TRUE(Headless.Images.LoadFromMemory("gone.engine", EncodePng(TPixels(8, 8, 0xFFFF0000)), 8, 8));
+    const TPixels frame = Headless.Draw(0xFF000000, [&] {
+        Headless.Canvas.DrawPattern(*Headless.Images.Find("gone.engine"), 0, Square(10, 10, 8),
+                                    UniformColors(0xFFFFFFFF), kDrawAlphaBlend);
+        Headless.Images.Remove("gone.engine");
+    });
+    EXPECT_EQ(frame.At(14, 14), 0xFFFF0000u);
+}
+
+// A stretched opaque picture over the whole screen (a sky) is kept as drawn and copied on later
+// frames: the same pixels every frame, and a picture loaded again shows its new pixels.
+TEST_F(CanvasTest, AStretchedCoverLooksTheSameFromTheCacheAndFollowsItsPicture)
+{
+    const std::vector<uint32_t> quarters{0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00};
+    ASSERT_TRUE(
+        Headless.Images.LoadFromMemory("sky.engine", EncodePng(PatternPicture(4, 3, 2, 2, quarters)), 8, 6));
+    const TQuad overScreen{TPoint2{-20, -15}, TPoint2{820, -15}, TPoint2{820, 615}, TPoint2{-20, 615}};
+    auto drawSky = [&] {
+        return Headless.Draw(0xFF000000, [&] {
+            Headless.Canvas.DrawPattern(*Headless.Images.Find("sky.engine"), 0, overScreen,
+                                        UniformColors(0xFFFFFFFF), kDrawAlphaBlend);
+        });
+    };
+    const TPixels first = drawSky();
+    const TPixels second = drawSky();
+    EXPECT_EQ(first.At(10, 10), 0xFFFF0000u);
+    EXPECT_EQ(first.At(790, 590), 0xFFFFFF00u);
+    EXPECT_TRUE(first.Argb == second.Argb);
+
+    Headless.Images.Remove("sky.engine");
+    ASSERT_TRUE(Headless.Images.LoadFromMemory("sky.engine", EncodePng(TPixels(8, 6, 0xFF204060)), 8, 6));
+    EXPECT_EQ(drawSky().At(10, 10), 0xFF204060u);
 }
 
 } // namespace

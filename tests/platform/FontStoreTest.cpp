@@ -65,6 +65,7 @@ protected:
         ASSERT_NE(Renderer, nullptr) << SDL_GetError();
         Images = std::make_unique<TImageStore>(Renderer);
         Canvas = std::make_unique<TCanvas>(Renderer);
+        Images->SetCanvas(Canvas.get());
         Fonts = std::make_unique<TFontStore>(*Images, *Canvas);
         ASSERT_TRUE(Images->LoadFromMemory("sheet.font", SheetPng(), 20, 10));
     }
@@ -92,6 +93,7 @@ protected:
 
     uint32_t Pixel(int x, int y)
     {
+        Canvas->Flush();
         SDL_RenderFlush(Renderer);
         uint32_t value = 0;
         SDL_Rect rect{x, y, 1, 1};

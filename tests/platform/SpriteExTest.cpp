@@ -265,6 +265,7 @@ TEST(SpriteExPixels, MirroredTintedPatternLandsWhereTheQuadSays)
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
         engine.Draw();
+        canvas.Flush();
         SDL_RenderPresent(renderer);
     }
     const auto at = [&](int x, int y) {

@@ -7,6 +7,8 @@ THeadlessDevice::THeadlessDevice()
     EXPECT_TRUE(Device.Initialize()) << Device.LastError();
     Canvas.SetRenderer(Device.RendererHandle());
     Images.SetRenderer(Device.RendererHandle());
+    Device.SetCanvas(&Canvas);
+    Images.SetCanvas(&Canvas);
 }
 
 TPixels THeadlessDevice::Draw(uint32_t clearArgb, const std::function<void()>& scene)

@@ -28,6 +28,7 @@ TGameFonts::TGameFonts()
     }
     Images = std::make_unique<TImageStore>(Device->RendererHandle());
     Canvas = std::make_unique<TCanvas>(Device->RendererHandle());
+    Device->SetCanvas(Canvas.get());
     Store = std::make_unique<TFontStore>(*Images, *Canvas);
     BigFont = LoadFont("GUI_Big_" + kCharset);
     SmallFont = LoadFont("GUI_Small_" + kCharset);

@@ -155,6 +155,7 @@ void DrawWorld(THGEWorld& world, TPixels& frame, std::string& error)
         return;
     }
     TCanvas canvas(device.RendererHandle());
+    device.SetCanvas(&canvas);
     const TView view = TView::Fit(world);
     device.Render(kBackground, [&] {
         for (const IHGEBody& body : world.GetBodies())
