@@ -145,10 +145,10 @@ private:
             break;
         }
         case TEvent::KeyTap:
-            Emit(Tick, "key " + std::string(kTappedKeys[Pick(kTappedKeys.size())]));
+            Emit(Tick, "key " + SafeKey(kTappedKeys[Pick(kTappedKeys.size())]));
             break;
         case TEvent::KeyHold: {
-            const std::string key(kHeldKeys[Pick(kHeldKeys.size())]);
+            const std::string key = SafeKey(kHeldKeys[Pick(kHeldKeys.size())]);
             Emit(Tick, "keydown " + key);
             Emit(Tick + Between(2, 60), "keyup " + key);
             break;
@@ -170,8 +170,8 @@ private:
         const int spreadX = answersNo ? 20 : 30;
         const int spreadY = answersNo ? 5 : 10;
         Click(spot.X + Between(-spreadX, spreadX), spot.Y + Between(-spreadY, spreadY), Between(1, 3), "");
-        if (answersNo && Tick >= ExitClickedAt + kQuestionDelay) {
-            ExitClickedAt = kNever;
+        if (answersNo && Tick >= QuestionMayOpenAt + kQuestionDelay) {
+            QuestionMayOpenAt = kNever;
         }
     }
 
@@ -188,11 +188,25 @@ private:
         Emit(Tick, move);
         Emit(Tick, "up" + button);
         if (button.empty() && kExitButton.Contains(x, y)) {
-            ExitClickedAt = Tick;
+            QuestionMayOpenAt = Tick;
         }
     }
 
-    bool QuitQuestionMayBeOpen() const { return ExitClickedAt != kNever; }
+    bool QuitQuestionMayBeOpen() const { return QuestionMayOpenAt != kNever; }
+
+    // Return presses a window's default or focused button, which may be the quit question's
+    // Yes, and Escape goes back from the main menu to that question: after either it may be
+    // open, and while it may, Return is not pressed.
+    std::string SafeKey(std::string_view key)
+    {
+        if (key == "Return" && QuitQuestionMayBeOpen()) {
+            return "Tab";
+        }
+        if (key == "Return" || key == "Escape") {
+            QuestionMayOpenAt = Tick;
+        }
+        return std::string(key);
+    }
 
     // While the quit question may be open, the pointer keeps off its Yes button.
     std::pair<int, int> SafePoint(int x, int y)
@@ -217,7 +231,7 @@ private:
     uint32_t Seed;
     int LastTick;
     int Tick = 1;
-    int ExitClickedAt = kNever;
+    int QuestionMayOpenAt = kNever;
     std::ostringstream Lines;
 };
 

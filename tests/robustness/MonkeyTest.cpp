@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace
@@ -85,6 +86,41 @@ TEST_P(MonkeyTest, RandomInputFromAFreshHomeThroughEveryScreenItReaches)
     EXPECT_TRUE(profiles->Load());
     EXPECT_FALSE(profiles->DamagedFileNotice());
     EXPECT_GE(profiles->ProfilesCount(), 1);
+}
+
+// Return answers a question with its default button, Yes on the quit question; the monkey may
+// have opened that question with Escape or Return, so it presses Return again only once it has
+// clicked No.
+TEST(MonkeyScriptTest, ReturnIsNotPressedAfterEscapeOrReturnUntilNoIsClicked)
+{
+    for (uint32_t seed = 1; seed <= 5; ++seed) {
+        std::istringstream lines(MonkeyScript(seed, kRunTicks));
+        bool mayBeOpen = false;
+        int returns = 0;
+        std::string line;
+        std::string pointer;
+        while (std::getline(lines, line)) {
+            const std::string event = line.substr(line.find(' ') + 1);
+            const bool isReturn = event == "key Return" || event == "keydown Return";
+            if (isReturn) {
+                ASSERT_FALSE(mayBeOpen) << "seed " << seed << ": " << line;
+                ++returns;
+            }
+            if (isReturn || event == "key Escape" || event == "keydown Escape") {
+                mayBeOpen = true;
+            }
+            if (event.starts_with("move ")) {
+                pointer = event;
+            }
+            if (event == "down" && mayBeOpen) {
+                int x = 0;
+                int y = 0;
+                std::sscanf(pointer.c_str(), "move %d %d", &x, &y);
+                mayBeOpen = !(std::abs(x - 520) <= 20 && std::abs(y - 350) <= 5);
+            }
+        }
+        EXPECT_GT(returns, 10) << "seed " << seed << ": Return is still pressed now and then";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::Values(kDefaultSeed, 2u, 3u, 4u, 5u),
