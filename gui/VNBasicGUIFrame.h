@@ -12,9 +12,9 @@ class TVNBasicGUI;
 // the pad's Start, by name without the window prefix ("OptionsDone"); empty where the key does
 // nothing in that window (Start then presses the default button).
 struct TWindowKeys {
-    std::string Confirm;
-    std::string Back;
-    std::string Menu;
+    std::string Confirm{};
+    std::string Back{};
+    std::string Menu{};
 };
 
 // A window: an invisible sprite named after the window that keeps the names of its controls

@@ -3,17 +3,31 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
-static_assert(kPadA == SDL_CONTROLLER_BUTTON_A && kPadB == SDL_CONTROLLER_BUTTON_B &&
-              kPadX == SDL_CONTROLLER_BUTTON_X && kPadY == SDL_CONTROLLER_BUTTON_Y &&
-              kPadBack == SDL_CONTROLLER_BUTTON_BACK && kPadStart == SDL_CONTROLLER_BUTTON_START &&
-              kPadLeftShoulder == SDL_CONTROLLER_BUTTON_LEFTSHOULDER &&
-              kPadRightShoulder == SDL_CONTROLLER_BUTTON_RIGHTSHOULDER &&
-              kPadDpadUp == SDL_CONTROLLER_BUTTON_DPAD_UP && kPadDpadDown == SDL_CONTROLLER_BUTTON_DPAD_DOWN &&
-              kPadDpadLeft == SDL_CONTROLLER_BUTTON_DPAD_LEFT && kPadDpadRight == SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-static_assert(kPadLeftX == SDL_CONTROLLER_AXIS_LEFTX && kPadLeftY == SDL_CONTROLLER_AXIS_LEFTY &&
-              kPadTriggerLeft == SDL_CONTROLLER_AXIS_TRIGGERLEFT &&
-              kPadTriggerRight == SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
+// The pad's numbers are SDL's, so events convert by a cast.
+constexpr bool SameNumbers(std::initializer_list<std::pair<int, int>> pairs)
+{
+    return std::all_of(pairs.begin(), pairs.end(),
+                       [](const auto& pair) { return pair.first == pair.second; });
+}
+static_assert(SameNumbers({{kPadA, SDL_CONTROLLER_BUTTON_A},
+                           {kPadB, SDL_CONTROLLER_BUTTON_B},
+                           {kPadX, SDL_CONTROLLER_BUTTON_X},
+                           {kPadY, SDL_CONTROLLER_BUTTON_Y},
+                           {kPadBack, SDL_CONTROLLER_BUTTON_BACK},
+                           {kPadStart, SDL_CONTROLLER_BUTTON_START},
+                           {kPadLeftShoulder, SDL_CONTROLLER_BUTTON_LEFTSHOULDER},
+                           {kPadRightShoulder, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER},
+                           {kPadDpadUp, SDL_CONTROLLER_BUTTON_DPAD_UP},
+                           {kPadDpadDown, SDL_CONTROLLER_BUTTON_DPAD_DOWN},
+                           {kPadDpadLeft, SDL_CONTROLLER_BUTTON_DPAD_LEFT},
+                           {kPadDpadRight, SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
+                           {kPadLeftX, SDL_CONTROLLER_AXIS_LEFTX},
+                           {kPadLeftY, SDL_CONTROLLER_AXIS_LEFTY},
+                           {kPadTriggerLeft, SDL_CONTROLLER_AXIS_TRIGGERLEFT},
+                           {kPadTriggerRight, SDL_CONTROLLER_AXIS_TRIGGERRIGHT}}));
 
 int PadButtonFromName(const std::string& name)
 {
