@@ -86,6 +86,7 @@ int RunGame(TCommandLine commandLine, char** argv)
     options.Seed = commandLine.Seed;
     options.DataDir = commandLine.DataDir.empty() ? GameDataFolder(ExecutableFolder()) : commandLine.DataDir;
     options.HomeDir = commandLine.HomeDir;
+    options.DrawNothing = commandLine.NoDraw;
     NameTheWindowClass();
     try {
         Engine = CreateGameEngine(options);
@@ -94,8 +95,6 @@ int RunGame(TCommandLine commandLine, char** argv)
             return Fail(error);
         }
         Engine->StartUp();
-        Engine->Canvas->SetRasterize(!commandLine.NoDraw);
-        Engine->Images->SetSizesOnly(commandLine.NoDraw);
     } catch (const std::exception& failure) {
         return StartUpFailed(failure.what(), commandLine.Headless);
     }

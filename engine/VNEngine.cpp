@@ -217,8 +217,10 @@ void TVNEngine::CreateGraphics()
     Canvas = std::make_unique<TCanvas>(nullptr);
     Canvas->SetAntialias(true);
     Device->SetCanvas(Canvas.get());
+    Canvas->SetRasterize(!Options.DrawNothing);
     Images = std::make_unique<TImageStore>(nullptr);
     Images->SetCanvas(Canvas.get());
+    Images->SetSizesOnly(Options.DrawNothing);
     Fonts = std::make_unique<TFontStore>(*Images, *Canvas);
 
     // The images archive stays open for the whole run. A missing or damaged archive would

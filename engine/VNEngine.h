@@ -46,6 +46,9 @@ struct TEngineOptions {
     std::string DataDir;
     // Game folder for the profile file; empty: the per-user data folder.
     std::string HomeDir;
+    // Every tick runs and composes its frame, but no picture is decoded and no pixel drawn
+    // (long headless runs that only look at the game's state).
+    bool DrawNothing = false;
 };
 
 // Start-up ends with this when the graphics device cannot be made; the game shows it and stops.

@@ -73,6 +73,7 @@ public:
     // only look at the game's state (stage replays, the stage solver) skip the pixel work that
     // way, which is most of a software-rendered frame.
     void SetRasterize(bool on) { Rasterize = on; }
+    bool Rasterizes() const { return Rasterize; }
     SDL_Renderer* Renderer() const { return Target; }
     // The device re-creates its renderer after a reset; the canvas follows it.
     void SetRenderer(SDL_Renderer* renderer);

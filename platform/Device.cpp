@@ -234,6 +234,14 @@ void TDevice::Render(uint32_t clearArgb, const std::function<void()>& scene)
     }
     // A frame may be drawn inside another's scene (the loading screen's progress).
     FlushCanvas();
+    // A run that rasterises nothing still composes the frame, but clearing, scaling and
+    // presenting the screen would be most of its tick.
+    if (Canvas != nullptr && !Canvas->Rasterizes()) {
+        if (scene) {
+            scene();
+        }
+        return;
+    }
     SDL_SetRenderTarget(Renderer, Screen);
     SDL_SetRenderDrawBlendMode(Renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(Renderer, static_cast<Uint8>(clearArgb >> 16), static_cast<Uint8>(clearArgb >> 8),
