@@ -114,7 +114,9 @@ function(lh_add_test_suite area)
     if(ARG_DATA)
         add_dependencies(test_${area} ${ARG_DATA})
     endif()
-    set(headless SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software)
+    # No desktop language either: a first start speaks the configured one, as the tests expect.
+    set(headless SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software LANGUAGE= LC_ALL=
+                 LC_MESSAGES= LANG=)
     if(ARG_EACH_CASE)
         # The discovered tests keep only the first entry of an ENVIRONMENT list, so the headless
         # drivers are set by running every test binary through `cmake -E env` instead.

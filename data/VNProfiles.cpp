@@ -14,6 +14,7 @@ namespace
 
 constexpr const char* kProfilesSection = "PROFILES";
 constexpr const char* kGeneral = "GENERAL";
+constexpr const char* kLanguageKey = "Language";
 constexpr const char* kHighScoresSection = "HIGHSCORES GAME1";
 constexpr std::string_view kProfileSectionPrefix = "Profile_";
 constexpr int32_t kCapacityStep = 512;
@@ -122,6 +123,7 @@ void TVNProfiles::StartFresh()
     for (int k = 0; k < kHighScoreCount; ++k) {
         HighScores[k] = {gettext(kDefaultHighScoreNames[k]), kDefaultHighScorePoints[k]};
     }
+    Language.clear();
 }
 
 bool TVNProfiles::Load()
@@ -197,6 +199,9 @@ void TVNProfiles::ReadFrom(const TIniText& ini)
         List.push_back(ReadProfile(ini, n));
     }
     ActualProfile = std::clamp(ActualProfile, -1, count - 1);
+
+    // Older files have no language: the game then speaks the configured one.
+    Language = ini.ReadString(kGeneral, kLanguageKey, "");
 }
 
 TIniText TVNProfiles::BuildImage(const TProfileSaveInputs& inputs) const
@@ -228,6 +233,10 @@ TIniText TVNProfiles::BuildImage(const TProfileSaveInputs& inputs) const
             }
         }
         WriteProfile(ini, n, profile, level);
+    }
+
+    if (!Language.empty()) {
+        ini.WriteString(kGeneral, kLanguageKey, Language);
     }
     return ini;
 }

@@ -88,6 +88,9 @@ public:
     int32_t FxVol = 0;
     // Index 0 is the best score.
     std::array<THighScore, kHighScoreCount> HighScores;
+    // The language the game speaks (a catalogue code such as "pt_BR"), chosen in the options;
+    // empty when the file names none (a first run, or a file from before the choice existed).
+    std::string Language;
 
     int32_t ProfilesCount() const { return static_cast<int32_t>(List.size()); }
     // Throws std::out_of_range outside 0..ProfilesCount - 1.

@@ -67,6 +67,8 @@ public:
     virtual void ApplyDisplayMode() = 0;
     // The profile's "CustomCursors": the game's own pointer, or the system arrow.
     virtual void ApplyCursorOption(bool customCursors) = 0;
+    // The next language the game has, in use at once: the texts on screen speak it.
+    virtual void SwitchToNextLanguage() = 0;
     // Ends the game: the window closes and the normal shut-down runs.
     virtual void Terminate() = 0;
     // Ends the game like Terminate and starts it again once this run has shut down.

@@ -9,6 +9,7 @@
 #include "engine/VNGameCommands.h"
 #include "engine/VNGamepad.h"
 #include "engine/VNLanguage.h"
+#include "engine/VNLanguageChoice.h"
 #include "engine/VNLevelTables.h"
 #include "engine/VNUtils.h"
 #include "physics/HGEPhysics.h"
@@ -31,6 +32,9 @@
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <system_error>
+#include <vector>
 
 std::unique_ptr<TVNEngine> Engine;
 int MouseX = 0;
@@ -158,9 +162,21 @@ void TVNEngine::StartUp()
     OpenSharedContainer();
     const TGameConfig config = ReadConfiguration();
     // The window has no texts of its own to translate. The language is chosen before the
-    // profiles are read: a first run names the default best scores in it.
-    Language = SelectLanguage(Language, DataFolder);
+    // profiles are read: a first run names the default best scores in it. Only a first run
+    // asks the desktop; after it the profiles keep the language in use.
+    const std::vector<std::string> installed = InstalledLanguages(DataFolder);
+    std::error_code noFile;
+    TLanguageSources languages{.Configured = Language};
+    if (!std::filesystem::exists(ProfilesPath, noFile)) {
+        languages.Desktop = DesktopLanguages();
+    }
+    Language = SelectLanguage(ChooseLanguage(languages, installed), DataFolder);
     OpenProfiles(config);
+    if (!Profiles->Language.empty()) {
+        languages.Saved = Profiles->Language;
+        Language = SelectLanguage(ChooseLanguage(languages, installed), DataFolder);
+    }
+    Profiles->Language = Language;
     FontCharset = Charset;
     CreateGraphics();
     CreateSound();

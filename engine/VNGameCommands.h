@@ -86,4 +86,6 @@ enum TGameCommand : uint8_t {
     cmdGameplayMenuRestart = 88,
     cmdGameplayMenuOptions = 89,
     cmdGameplayOptionsDone = 90,
+    // The options' language row: the next language, at once.
+    cmdOptionsLanguage = 96,
 };

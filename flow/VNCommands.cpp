@@ -856,6 +856,10 @@ std::vector<TCommandScript> BuildScripts()
             }),
             ApplyCursorOption()}},
           {2, {Done()}}}},
+        {cmdOptionsLanguage,
+         "cmdOptionsLanguage",
+         {{1, {Click(), [](TVNCommandSequencer& run) { run.Services().SwitchToNextLanguage(); }, Save()}},
+          {2, {Done()}}}},
         {cmdRestartNo,
          "cmdRestartNo",
          {{1, {ChangeOptions([](TVNProfiles& profiles, IVNCommandServices& services) {

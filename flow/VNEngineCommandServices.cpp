@@ -1,10 +1,13 @@
 #include "flow/VNEngineCommandServices.h"
 
+#include "data/VNProfiles.h"
 #include "engine/VNCursor.h"
 #include "engine/VNEngine.h"
 #include "engine/VNFullScreen.h"
 #include "engine/VNLanguage.h"
+#include "engine/VNLanguageChoice.h"
 #include "flow/VNGameScreen.h"
+#include "game/VNHud.h"
 #include "gui/VNBasicGUI.h"
 #include "gui/VNBasicGUICheckBox.h"
 #include "gui/VNBasicGUIEdit.h"
@@ -15,6 +18,7 @@
 #include "platform/Device.h"
 #include "platform/FontStore.h"
 #include "platform/SpriteEngine.h"
+#include "scenes/VNGameMenu.h"
 #include "sound/VNSoundEngine.h"
 
 namespace
@@ -244,6 +248,26 @@ void TVNEngineCommandServices::ApplyCursorOption(bool customCursors)
 {
     if (Game.Cursor != nullptr) {
         Game.Cursor->ApplyCursorOption(customCursors);
+    }
+}
+
+void TVNEngineCommandServices::SwitchToNextLanguage()
+{
+    const std::string next = NextLanguage(Game.Language, InstalledLanguages(Game.DataDir()));
+    Game.Language = SelectLanguage(next, Game.DataDir());
+    if (Game.Profiles != nullptr) {
+        Game.Profiles->Language = Game.Language;
+    }
+    // Whatever the screen shows now is translated again: the open windows, the stage's score
+    // caption and the main menu's title. Everything else is built later, in the new language.
+    if (Game.GUI != nullptr) {
+        Game.GUI->RebuildOpenWindows();
+    }
+    if (auto* hud = dynamic_cast<THud*>(Game.SpriteEngine->FindSprite(THud::kName))) {
+        hud->ScoreCaption = Translate("GamePlay SCORE:");
+    }
+    if (auto* menu = dynamic_cast<TVNGameMenu*>(Game.SpriteEngine->FindSprite("GameMenu"))) {
+        menu->ShowTitleOfLanguage();
     }
 }
 

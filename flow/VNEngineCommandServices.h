@@ -50,6 +50,7 @@ public:
     bool WidescreenInForce() override;
     void ApplyDisplayMode() override;
     void ApplyCursorOption(bool customCursors) override;
+    void SwitchToNextLanguage() override;
     void Terminate() override;
     void Restart() override;
 

@@ -58,7 +58,11 @@ TVNBasicGuiFrame* TVNBasicGUI::BuildWindow(std::string_view windowName, int argu
     }
     Engine->TraceEvent("window", {{"open", std::string(windowName)}});
     builder->second(*this, argument);
-    return FindWindow(windowName);
+    TVNBasicGuiFrame* built = FindWindow(windowName);
+    if (built != nullptr) {
+        built->Argument = argument;
+    }
+    return built;
 }
 
 TVNBasicGuiFrame* TVNBasicGUI::FindWindow(std::string_view windowName) const
@@ -97,6 +101,48 @@ void TVNBasicGUI::CloseHandler(std::string_view windowName)
 void TVNBasicGUI::EnableHandler(std::string_view windowName, bool enable)
 {
     SetWindowEnabled(windowName, enable);
+}
+
+void TVNBasicGUI::RebuildOpenWindows()
+{
+    struct TOpenWindow {
+        std::string Name;
+        int Argument;
+        bool Enabled;
+        bool EnablePending;
+        std::string Focus;
+    };
+    std::vector<TOpenWindow> open;
+    const TSprite* root = SpriteRoot();
+    for (int i = 0; i < root->Count(); ++i) {
+        const auto* frame = dynamic_cast<const TVNBasicGuiFrame*>(root->Items(i));
+        if (frame != nullptr && frame->Alive == 1 && !frame->Closing && !frame->Name.empty()) {
+            open.push_back(
+                {frame->Name, frame->Argument, frame->Enabled, frame->EnablePending, frame->Focus});
+        }
+    }
+    Rebuilding = true;
+    for (const TOpenWindow& window : open) {
+        if (TVNBasicGuiFrame* old = FindWindow(window.Name)) {
+            old->Discard();
+        }
+        TVNBasicGuiFrame* frame = BuildWindow(window.Name, window.Argument);
+        if (frame == nullptr) {
+            continue;
+        }
+        frame->ShowAtOnce();
+        frame->Focus = window.Focus;
+        if (!window.Focus.empty()) {
+            if (auto* focused = FindControl<TVNBasicGuiControl>(window.Name + "_" + window.Focus)) {
+                focused->ShowFocus(true);
+            }
+        }
+        if (!window.Enabled) {
+            frame->SetEnabled(false);
+            frame->EnablePending = window.EnablePending;
+        }
+    }
+    Rebuilding = false;
 }
 
 TVNBasicGuiFrame& TVNBasicGUI::CreateFrame(const std::string& windowName)
@@ -317,7 +363,7 @@ void TVNBasicGUI::OnProfileListThumbClick()
 
 void TVNBasicGUI::PlacePointerOn(const TSpriteEx& control)
 {
-    if (Engine->Cursor != nullptr) {
+    if (Engine->Cursor != nullptr && !Rebuilding) {
         Engine->Cursor->PlacePointer(static_cast<int>(std::lround(control.X)),
                                      static_cast<int>(std::lround(control.Y)));
     }

@@ -79,6 +79,9 @@ public:
     void CloseHandler(std::string_view windowName);
     // The enable handler of every window.
     void EnableHandler(std::string_view windowName, bool enable);
+    // Builds every open window again where it stands, with its state and its keys' focus, so
+    // its texts speak the language now in use. The pointer stays where the player left it.
+    void RebuildOpenWindows();
 
     // --- What builders use ---
 
@@ -137,6 +140,8 @@ private:
     bool MoveFocus(TVNBasicGuiFrame& window, TMenuKey direction) const;
 
     std::map<std::string, TWindowBuilder, std::less<>> Builders;
+    // Set while RebuildOpenWindows runs the builders.
+    bool Rebuilding = false;
 };
 
 template <typename TControl, typename... TArguments>

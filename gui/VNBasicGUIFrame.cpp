@@ -102,3 +102,8 @@ void TVNBasicGuiFrame::Discard()
         sprite->SetName("");
     }
 }
+
+void TVNBasicGuiFrame::ShowAtOnce()
+{
+    ForEachControl([](TVNBasicGuiControl& control) { control.FadePos = 100; });
+}

@@ -45,6 +45,8 @@ public:
     // Releases the window at once and takes its name and its controls' names off them, so a
     // new window of the same name is the one found from now on.
     void Discard();
+    // Ends every control's fade-in now: the window stands complete from the next tick on.
+    void ShowAtOnce();
 
     TWindowKeys Keys;
     // The control the keys' focus rests on (by name without the window prefix); empty until an
@@ -56,6 +58,8 @@ public:
     bool EnablePending = false;
     int EnableTicks = 0;
     bool FadingOut = false;
+    // What the window was built with (the high-score window's OK command, the trophy number).
+    int Argument = 0;
 
 private:
     // Runs `visit` on every control of the window that still exists.

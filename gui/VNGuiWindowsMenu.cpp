@@ -2,6 +2,7 @@
 // options, the credits and the best scores.
 #include "data/VNProfiles.h"
 #include "engine/VNGameCommands.h"
+#include "engine/VNLanguageChoice.h"
 #include "gui/VNBasicGUIButton.h"
 #include "gui/VNBasicGUICheckBox.h"
 #include "gui/VNBasicGUILabel.h"
@@ -61,7 +62,7 @@ constexpr TControlRow kRestartRows[] = {
 
 constexpr TControlRow kOptionsTopRows[] = {
     {Form, "OptionsForm", "GUI_form.engine", "GUI_Options Options", 400, 300, 100},
-    {Button, "OptionsDone", "", "GUI_Options Done", 400, 450, 101, cmdOptionsDone},
+    {Button, "OptionsDone", "", "GUI_Options Done", 400, 462, 101, cmdOptionsDone},
 };
 
 constexpr TControlRow kOptionsBottomRows[] = {
@@ -69,7 +70,14 @@ constexpr TControlRow kOptionsBottomRows[] = {
     {CheckBox, "OptionsWidescreen", "", "GUI_Options Widescreen", 400, 325, 101, cmdOptionsWidescreen},
     {CheckBox, "OptionsCustomCursors", "", "GUI_Options CustomCursors", 400, 360, 101,
      cmdOptionsCustomCursors},
-    {Button, "OptionsCredits", "GUI_nilbutton.engine", "GUI_Menu Credits", 400, 400, 101, cmdOptionsCredits},
+    {Button, "OptionsCredits", "GUI_nilbutton.engine", "GUI_Menu Credits", 400, 422, 101, cmdOptionsCredits},
+};
+
+// The language row: its caption in the language in use, then that language's own name, which
+// a click (or Enter on it) turns to the next language the game has.
+constexpr TControlRow kOptionsLanguageRows[] = {
+    {Button, "OptionsLanguage", "GUI_nilbutton.engine", "GUI_Options Language:", 400, 390, 101,
+     cmdOptionsLanguage},
 };
 
 // The credits dialog, opened from the options and after the last stage.
@@ -193,6 +201,14 @@ void ShowCreditsWindow(TVNBasicGUI& gui, const TCreditsWindow& window)
     PointTo(gui, frame, "CreditsOK");
 }
 
+void AddLanguageRow(TVNBasicGUI& gui, TVNBasicGuiFrame& frame)
+{
+    AddControls(gui, frame, kOptionsLanguageRows);
+    if (auto* row = WindowControl<TVNButton>(frame, "OptionsLanguage")) {
+        row->Caption += " \u2039 " + std::string(OwnLanguageName(Engine->Language)) + " \u203A";
+    }
+}
+
 void ShowOptions(TVNBasicGUI& gui)
 {
     TVNBasicGuiFrame& frame = BuildWindowFrom(gui, "GuiOptions", kOptionsTopRows);
@@ -208,6 +224,7 @@ void ShowOptions(TVNBasicGUI& gui)
         AddVolumeSlider(gui, frame, slider);
     }
     AddControls(gui, frame, kOptionsBottomRows);
+    AddLanguageRow(gui, frame);
     if (const TVNProfiles* profiles = Engine->Profiles.get()) {
         for (const auto& [name, setting] : {std::pair{"OptionsFullscreen", profiles->Fullscreen},
                                             std::pair{"OptionsWidescreen", profiles->Widescreen},

@@ -34,13 +34,30 @@ TVNGameMenu::TVNGameMenu(TSprite* parent) : TVNGameFrame(parent)
     AddButterflies(kButterflyPrefix, [sprites] { return new TVNMyButterfly(sprites); });
 }
 
+std::string TVNGameMenu::LoadTitlePicture()
+{
+    const std::string picture = TitlePictureOf(::Engine->Language);
+    if (LoadScenePicture(picture)) {
+        return picture;
+    }
+    LoadScenePicture(kEnglishTitle);
+    return kEnglishTitle;
+}
+
+void TVNGameMenu::ShowTitleOfLanguage()
+{
+    auto* title = Engine->FindSprite(kTitleSprite);
+    if (title == nullptr || Alive != 1 || TitlePicture == TitlePictureOf(::Engine->Language)) {
+        return;
+    }
+    ReleaseScenePicture(TitlePicture);
+    TitlePicture = LoadTitlePicture();
+    title->SetImageName(TitlePicture);
+}
+
 void TVNGameMenu::AddTitle()
 {
-    TitlePicture = TitlePictureOf(::Engine->Language);
-    if (!LoadScenePicture(TitlePicture)) {
-        TitlePicture = kEnglishTitle;
-        LoadScenePicture(TitlePicture);
-    }
+    TitlePicture = LoadTitlePicture();
     auto* title = new TFaderSprite(Engine);
     title->SetName(kTitleSprite);
     title->SetDrawType(kDrawTypeRotated);

@@ -14,12 +14,17 @@ public:
 
     void StartTransition(uint8_t mode, uint8_t nextCommand) override;
     void Release() override;
+    // The title picture of the language now in use, in place of the one shown (the player
+    // has chosen another language in the options).
+    void ShowTitleOfLanguage();
 
     static constexpr const char* kTitleSprite = "Game_Title";
     static constexpr const char* kButterflyPrefix = "GameMenu_Butterfly";
 
 private:
     void AddTitle();
+    // Loads the title of the language in use, or the English one; returns its name.
+    static std::string LoadTitlePicture();
 
     // The title picture loaded for this visit of the menu.
     std::string TitlePicture;

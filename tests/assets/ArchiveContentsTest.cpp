@@ -81,6 +81,11 @@ const TExpectedPicture kFixedPictures[] = {
     {"logo.image", 100, 800, 100, 600},
     {"game_title_en.image", 200, 800, 60, 170},
     {"game_title_pl.image", 200, 800, 60, 170},
+    {"game_title_de.image", 200, 800, 60, 170},
+    {"game_title_fr.image", 200, 800, 60, 170},
+    {"game_title_es.image", 200, 800, 60, 170},
+    {"game_title_it.image", 200, 800, 60, 170},
+    {"game_title_pt_BR.image", 200, 800, 60, 170},
     {"game_over.image", 800, 800, 600, 600},
     {"game_end.image", 800, 800, 600, 600},
     {"game_progress.image", 800, 800, 600, 600},
@@ -374,8 +379,11 @@ TEST_P(FontRecordsTest, CoverTheTextsAndMeasure)
         EXPECT_TRUE(codes.count(code)) << font << " lacks U+" << std::hex << code;
     }
     for (uint32_t code :
-         {0x105u, 0x107u, 0x119u, 0x142u, 0x144u, 0xF3u,  0x15Bu, 0x17Au, 0x17Cu, 0x104u, 0x106u,
-          0x118u, 0x141u, 0x143u, 0xD3u,  0x15Au, 0x179u, 0x17Bu, 0x10Du, 0x158u, 0x160u, 0x17Du}) {
+         {0x105u, 0x107u, 0x119u, 0x142u, 0x144u, 0xF3u, 0x15Bu, 0x17Au, 0x17Cu, 0x104u, 0x106u, 0x118u,
+          0x141u, 0x143u, 0xD3u, 0x15Au, 0x179u, 0x17Bu, 0x10Du, 0x158u, 0x160u, 0x17Du,
+          // ... and the Western European letters of French, Spanish, Italian and Portuguese.
+          0xE0u, 0xE8u, 0xEAu, 0xECu, 0xF2u, 0xF9u, 0xFBu, 0xEFu, 0x153u, 0x152u, 0xF1u, 0xA1u, 0xBFu, 0xE3u,
+          0xF5u, 0xC0u, 0xC8u, 0xD9u, 0xC3u, 0xD5u, 0x178u}) {
         EXPECT_TRUE(codes.count(code)) << font << " lacks U+" << std::hex << code;
     }
 

@@ -295,6 +295,33 @@ TEST_F(Profiles, MissingKeysTakeTheirDefaults)
     EXPECT_TRUE(store.Profile(0).TutorialBonus);
 }
 
+TEST_F(Profiles, TheChosenLanguageIsKeptAndAnOlderFileHasNone)
+{
+    {
+        TVNProfiles store = MakeStore();
+        store.Load();
+        EXPECT_EQ(store.Language, "") << "a first run has chosen nothing yet";
+        store.Language = "pt_BR";
+        ASSERT_TRUE(store.Save({75, 4000, TestLevelKind}));
+    }
+    EXPECT_EQ(ReadIni().ReadString("GENERAL", "Language", ""), "pt_BR");
+    TVNProfiles loaded = MakeStore();
+    loaded.Load();
+    EXPECT_EQ(loaded.Language, "pt_BR");
+
+    // A file from before the choice existed: every other setting as it was, no language.
+    WriteIni("[PROFILES]\r\nProfilesCount=1\r\nActualProfile=0\r\n[GENERAL]\r\nMusicVol=30\r\n"
+             "[Profile_0]\r\nName=Ann\r\nProgress=7\r\n");
+    TVNProfiles older = MakeStore();
+    EXPECT_TRUE(older.Load());
+    EXPECT_EQ(older.Language, "");
+    EXPECT_EQ(older.MusicVol, 30);
+    EXPECT_EQ(older.Profile(0).Progress, 7);
+    // ... and saving it again writes no language of its own.
+    ASSERT_TRUE(older.Save({30, 4000, TestLevelKind}));
+    EXPECT_EQ(ReadIni().ReadString("GENERAL", "Language", "none"), "none");
+}
+
 TEST_F(Profiles, DamagedFileIsMovedAsideAndTheGameStartsAfresh)
 {
     WriteFile(FilePath(), Bytes("\x20\x2A garbage that does not decipher"));

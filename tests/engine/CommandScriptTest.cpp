@@ -56,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "1: play gui_button.wav | close GuiHighScores | open GuiCredits; 2: done"},
         TScriptCase{cmdOptionsCreditsOK,
                     "1: play gui_button.wav | close GuiOptionsCredits | open GuiOptions; 2: done"},
+        TScriptCase{cmdOptionsLanguage, "1: play gui_button.wav | next language | save; 2: done"},
         TScriptCase{cmdCreditsOK, "1: play gui_button.wav | close GuiCredits; 2: lighten | open GuiProfiles "
                                   "| open GuiMenu; 3: done"},
         TScriptCase{cmdMenuProfiles,
@@ -199,7 +200,7 @@ TEST_F(CommandTest, EveryUsedNumberHasOneScriptNamedForIt)
         }
     }
     EXPECT_EQ(scripts, static_cast<int>(CommandScripts().size()));
-    EXPECT_EQ(scripts, 80);
+    EXPECT_EQ(scripts, 81);
 }
 
 } // namespace

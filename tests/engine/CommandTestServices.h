@@ -86,6 +86,7 @@ public:
     {
         Note(customCursors ? "own cursor" : "system cursor");
     }
+    void SwitchToNextLanguage() override { Note("next language"); }
     void Terminate() override { Note("terminate"); }
     void Restart() override { Note("restart"); }
 

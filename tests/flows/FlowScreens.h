@@ -59,7 +59,10 @@ constexpr int kVolumeThumbX(int volume)
     return 250 + volume * 3;
 }
 inline constexpr TSpot kCustomCursorsBox{400, 360};
-inline constexpr TSpot kOptionsDone{400, 450};
+inline constexpr TSpot kOptionsDone{400, 462};
+// The language row between the check boxes and the credits: a click turns to the next language.
+inline constexpr TSpot kOptionsLanguage{400, 390};
+inline constexpr TSpot kOptionsCredits{400, 422};
 
 // The profiles: the list's rows start at y 151, one small-font line (17 pixels) each; x 380
 // keeps clear of the scroll track on its right.

@@ -76,10 +76,12 @@ TEST_F(InstallTest, PutsTheGameItsDataAndItsDesktopFilesInTheUsualPlaces)
     EXPECT_NE(fs::status(binary).permissions() & fs::perms::owner_exec, fs::perms::none);
 
     const fs::path share = prefix / "share/lanceheart";
-    for (const char* file :
-         {"data/config.dat", "data/images.vndb", "data/fx.vndb", "data/music.vndb", "data/player.plm",
-          "data/player2.plm", "data/maps/level1-1.vnc", "data/maps/level1-98.vnc",
-          "locale/en/LC_MESSAGES/default.mo", "locale/pl/LC_MESSAGES/default.mo"}) {
+    for (const char* file : {"data/config.dat", "data/images.vndb", "data/fx.vndb", "data/music.vndb",
+                             "data/player.plm", "data/player2.plm", "data/maps/level1-1.vnc",
+                             "data/maps/level1-98.vnc", "locale/en/LC_MESSAGES/default.mo",
+                             "locale/pl/LC_MESSAGES/default.mo", "locale/de/LC_MESSAGES/default.mo",
+                             "locale/fr/LC_MESSAGES/default.mo", "locale/es/LC_MESSAGES/default.mo",
+                             "locale/it/LC_MESSAGES/default.mo", "locale/pt_BR/LC_MESSAGES/default.mo"}) {
         EXPECT_TRUE(fs::is_regular_file(share / file)) << file;
     }
     // Only the game's own data goes along, nothing else the build keeps in its folders.

@@ -77,4 +77,27 @@ TEST_F(SceneTest, LeavingTheMenuFadesTitleAndButterfliesOutAndReleasesTheTitlePi
     EXPECT_TRUE(PictureLoaded(picture)) << "coming back to the menu loads the title again";
 }
 
+TEST_F(SceneTest, TheTitleFollowsTheLanguageChosenAndFallsBackToEnglish)
+{
+    const std::string language = Engine->Language;
+    Engine->Language = "en";
+    TVNGameMenu& menu = Show<TVNGameMenu>("GameMenu");
+    const auto* title = Find<TFaderSprite>(TVNGameMenu::kTitleSprite);
+    ASSERT_NE(title, nullptr);
+
+    Engine->Language = "pt_BR";
+    menu.ShowTitleOfLanguage();
+    EXPECT_EQ(title->ImageName(), "game_title_pt_BR.image");
+    EXPECT_TRUE(PictureLoaded("game_title_pt_BR.image"));
+    EXPECT_FALSE(PictureLoaded("game_title_en.image")) << "the title no longer shown is dropped";
+
+    // A language without a title of its own shows the English one.
+    Engine->Language = "nl";
+    menu.ShowTitleOfLanguage();
+    EXPECT_EQ(title->ImageName(), "game_title_en.image");
+    EXPECT_TRUE(PictureLoaded("game_title_en.image"));
+    EXPECT_FALSE(PictureLoaded("game_title_pt_BR.image"));
+    Engine->Language = language;
+}
+
 } // namespace

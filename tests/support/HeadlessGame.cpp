@@ -21,6 +21,11 @@ THeadlessGame::THeadlessGame(const TSetup& setup)
         ADD_FAILURE() << Failure;
         return;
     }
+    // A first start speaks the desktop's language. The harness's desktop has none, whatever
+    // the shell says or an earlier game of this test process left in LANGUAGE.
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        unsetenv(variable);
+    }
     TEngineOptions options;
     options.Headless = true;
     options.Seed = setup.Seed;

@@ -1,4 +1,5 @@
 #include "engine/VNLanguage.h"
+#include "engine/VNLanguageChoice.h"
 #include "tests/texts/GameMessageIds.h"
 
 #include <gtest/gtest.h>
@@ -107,13 +108,30 @@ TEST_P(EachLanguage, TextsTheGameCompletesLeaveOutWhatItAppends)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogues, EachLanguage, ::testing::Values("en", "pl"));
+std::vector<std::string> ShippedLanguages()
+{
+    std::vector<std::string> codes;
+    for (const TGameLanguage& language : GameLanguages())
+        codes.emplace_back(language.Code);
+    return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogues, EachLanguage, ::testing::ValuesIn(ShippedLanguages()),
+                         [](const auto& info) { return info.param; });
+
+TEST(Catalogues, EveryShippedLanguageIsBuilt)
+{
+    EXPECT_EQ(InstalledLanguages(kGameFolder), ShippedLanguages());
+}
 
 TEST(CatalogueSources, ListExactlyTheGameMessageIds)
 {
     const std::set<std::string> expected(GameMessageIds().begin(), GameMessageIds().end());
     ASSERT_EQ(expected.size(), GameMessageIds().size()) << "an id is listed twice";
-    for (const char* file : {"default.pot", "en.po", "pl.po"}) {
+    std::vector<std::string> files = {"default.pot"};
+    for (const auto& code : ShippedLanguages())
+        files.push_back(code + ".po");
+    for (const auto& file : files) {
         SCOPED_TRACE(file);
         const auto ids = MessageIdsIn(kSourceFolder / "po" / file);
         const std::set<std::string> found(ids.begin(), ids.end());

@@ -8,7 +8,8 @@ namespace
 {
 
 const std::string kImagesArchive = std::string(LH_BUILD_DIR) + "/data/images.vndb";
-// The fonts of the "EastEurope" character set, which carries the Polish letters.
+// The fonts of the configured "EastEurope" character set, which carries the letters of every
+// language the game speaks.
 const std::string kCharset = "EastEurope";
 
 } // namespace

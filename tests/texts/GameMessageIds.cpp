@@ -24,6 +24,7 @@ const std::vector<std::string_view>& GameMessageIds()
         "GUI_Options Done",
         "GUI_Options Music:",
         "GUI_Options Sound:",
+        "GUI_Options Language:",
         "GUI_Options FullScreen",
         "GUI_Options Widescreen",
         "GUI_Options CustomCursors",

@@ -1,4 +1,5 @@
 #include "engine/VNLanguage.h"
+#include "engine/VNLanguageChoice.h"
 
 #include <gtest/gtest.h>
 
@@ -93,15 +94,110 @@ TEST(SelectLanguage, UnusableLanguageFallsBackToEnglish)
     const struct {
         const char* configured;
         const char* selected;
+        const char* play;
     } cases[] = {
-        {"", "en"},     {"../pl", "en"}, {"pl/..", "en"}, {"pl:de", "en"}, {"pl.UTF-8", "en"}, {" pl", "en"},
-        {"pl\n", "en"}, {"PL", "en"},    {"de", "en"},    {"xx_YY", "en"}, {"pl_PL", "pl"},
+        {"", "en", "Play"},         {"../pl", "en", "Play"},     {"pl/..", "en", "Play"},
+        {"pl:de", "en", "Play"},    {"pl.UTF-8", "en", "Play"},  {" pl", "en", "Play"},
+        {"pl\n", "en", "Play"},     {"PL", "en", "Play"},        {"nl", "en", "Play"},
+        {"xx_YY", "en", "Play"},    {"pl_PL", "pl", "Graj"},     {"de", "de", "Spielen"},
+        {"de_AT", "de", "Spielen"}, {"pt_BR", "pt_BR", "Jogar"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("Language \"") + c.configured + '"');
         EXPECT_EQ(SelectLanguage(c.configured, kGameFolder), c.selected);
-        EXPECT_EQ(Translate("GUI_Menu Play"), std::string(c.selected) == "pl" ? "Graj" : "Play");
+        EXPECT_EQ(Translate("GUI_Menu Play"), c.play);
     }
+}
+
+TEST(GameLanguages, EachIsBuiltAndNamedInItself)
+{
+    const std::vector<std::string> expected = {"en", "pl", "de", "fr", "es", "it", "pt_BR"};
+    EXPECT_EQ(InstalledLanguages(kGameFolder), expected);
+    const std::map<std::string, std::string> ownNames = {
+        {"en", "English"},
+        {"pl", "Polski"},
+        {"de", "Deutsch"},
+        {"fr", "Français"},
+        {"es", "Español"},
+        {"it", "Italiano"},
+        {"pt_BR", "Português (Brasil)"},
+        {"xx", "xx"},
+    };
+    for (const auto& [code, name] : ownNames)
+        EXPECT_EQ(OwnLanguageName(code), name) << code;
+}
+
+TEST(GameLanguages, NextGoesRoundTheInstalledOnes)
+{
+    const std::vector<std::string> installed = {"en", "pl", "de"};
+    EXPECT_EQ(NextLanguage("en", installed), "pl");
+    EXPECT_EQ(NextLanguage("de", installed), "en");
+    EXPECT_EQ(NextLanguage("fr", installed), "en") << "a language no longer there starts the round again";
+    EXPECT_EQ(NextLanguage("en", {}), "en");
+}
+
+TEST(DesktopLanguages, LanguageListFirstThenTheMessagesLocale)
+{
+    const struct {
+        std::map<std::string, std::string> environment;
+        std::vector<std::string> languages;
+    } cases[] = {
+        {{}, {}},
+        {{{"LANG", "fr_FR.UTF-8"}}, {"fr_FR.UTF-8"}},
+        {{{"LANG", "fr_FR.UTF-8"}, {"LC_MESSAGES", "de_DE.UTF-8"}}, {"de_DE.UTF-8"}},
+        {{{"LANG", "fr_FR"}, {"LC_MESSAGES", "de_DE"}, {"LC_ALL", "it_IT"}}, {"it_IT"}},
+        {{{"LANG", "fr_FR"}, {"LC_ALL", ""}}, {"fr_FR"}},
+        {{{"LANGUAGE", "pt_BR:es::en"}, {"LANG", "de_DE.UTF-8"}}, {"pt_BR", "es", "en", "de_DE.UTF-8"}},
+        {{{"LANGUAGE", ""}, {"LANG", "C.UTF-8"}}, {"C.UTF-8"}},
+    };
+    for (const auto& c : cases) {
+        const auto lookup = [&c](const char* name) -> const char* {
+            const auto found = c.environment.find(name);
+            return found == c.environment.end() ? nullptr : found->second.c_str();
+        };
+        EXPECT_EQ(DesktopLanguages(lookup), c.languages) << ::testing::PrintToString(c.environment);
+    }
+}
+
+TEST(ChooseLanguage, SavedThenDesktopThenConfiguredThenEnglish)
+{
+    const std::vector<std::string> installed = {"en", "pl", "de", "fr", "es", "it", "pt_BR"};
+    const struct {
+        const char* saved;
+        std::vector<std::string> desktop;
+        const char* configured;
+        const char* chosen;
+    } cases[] = {
+        // A first start follows the desktop when it names a language the game has.
+        {"", {"fr_FR.UTF-8"}, "en", "fr"},
+        {"", {"de_AT.UTF-8@euro"}, "en", "de"},
+        {"", {"pt_BR.UTF-8"}, "en", "pt_BR"},
+        {"", {"pt_PT.UTF-8"}, "en", "pt_BR"},
+        {"", {"pt"}, "en", "pt_BR"},
+        {"", {"nl", "es"}, "en", "es"},
+        {"", {"en_GB.UTF-8"}, "pl", "en"},
+        // ... else the configuration, else English.
+        {"", {"C.UTF-8"}, "pl", "pl"},
+        {"", {"POSIX"}, "", "en"},
+        {"", {"nl_NL.UTF-8"}, "it", "it"},
+        {"", {}, "es", "es"},
+        {"", {}, "nl", "en"},
+        {"", {}, "../pl", "en"},
+        // The player's own choice, kept with the profiles, comes before them all.
+        {"de", {"fr_FR.UTF-8"}, "pl", "de"},
+        {"it", {}, "en", "it"},
+        // A saved language the game no longer has, or a damaged one, is passed over.
+        {"nl", {}, "pl", "pl"},
+        {"../../de", {}, "es", "es"},
+        {"de:fr", {}, "", "en"},
+    };
+    for (const auto& c : cases) {
+        const TLanguageSources sources{c.saved, c.desktop, c.configured};
+        EXPECT_EQ(ChooseLanguage(sources, installed), c.chosen)
+            << "saved \"" << c.saved << "\", desktop " << ::testing::PrintToString(c.desktop)
+            << ", configured \"" << c.configured << '"';
+    }
+    EXPECT_EQ(ChooseLanguage({"", {"pl_PL"}, "pl"}, {}), "en") << "a game without catalogues";
 }
 
 TEST(Translate, EmptyIdGivesEmptyText)

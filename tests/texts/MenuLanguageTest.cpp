@@ -28,7 +28,12 @@ class MenuLanguageTest : public testing::TestWithParam<TMenuLanguage>
 
 INSTANTIATE_TEST_SUITE_P(Texts, MenuLanguageTest,
                          testing::Values(TMenuLanguage{"en", "Play", "Welcome, Zoë!"},
-                                         TMenuLanguage{"pl", "Graj", "Witaj, Zoë!"}),
+                                         TMenuLanguage{"pl", "Graj", "Witaj, Zoë!"},
+                                         TMenuLanguage{"de", "Spielen", "Willkommen, Zoë!"},
+                                         TMenuLanguage{"fr", "Jouer", "Bienvenue, Zoë!"},
+                                         TMenuLanguage{"es", "Jugar", "¡Hola, Zoë!"},
+                                         TMenuLanguage{"it", "Gioca", "Ciao, Zoë!"},
+                                         TMenuLanguage{"pt_BR", "Jogar", "Olá, Zoë!"}),
                          [](const testing::TestParamInfo<TMenuLanguage>& info) { return info.param.Code; });
 
 TEST_P(MenuLanguageTest, MainMenuWithItsGreeting)

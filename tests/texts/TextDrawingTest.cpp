@@ -1,4 +1,5 @@
 #include "engine/VNLanguage.h"
+#include "engine/VNLanguageChoice.h"
 #include "tests/texts/GameFonts.h"
 #include "tests/texts/GameMessageIds.h"
 
@@ -59,7 +60,7 @@ TEST_F(TextDrawing, EveryLetterOfTheTextsHasItsOwnGlyph)
 {
     // A letter the fonts lack is drawn as a question mark.
     std::set<char32_t> used;
-    for (const char* language : {"en", "pl"}) {
+    for (const auto& language : InstalledLanguages(kGameFolder)) {
         SelectLanguage(language, kGameFolder);
         for (const auto id : GameMessageIds())
             for (const char32_t code : Decode(Translate(id)))
@@ -133,7 +134,7 @@ TEST_F(TextDrawing, TextsFitTheirPlaces)
         {"The profile file *", Small, std::numeric_limits<float>::infinity()},
         {"*", Big, 400},
     };
-    for (const char* language : {"en", "pl"}) {
+    for (const auto& language : InstalledLanguages(kGameFolder)) {
         SelectLanguage(language, kGameFolder);
         for (const auto id : GameMessageIds()) {
             const auto place = std::find_if(std::begin(places), std::end(places),
@@ -164,7 +165,7 @@ TEST_F(TextDrawing, BigLabelShowsEachLanguage)
 {
     // The story title centred on the screen, saved beside the build for a look by eye.
     std::vector<TPixels> shots;
-    for (const char* language : {"en", "pl"}) {
+    for (const auto& language : InstalledLanguages(kGameFolder)) {
         SCOPED_TRACE(language);
         SelectLanguage(language, kGameFolder);
         const std::string title = Translate("GameStory Title");

@@ -33,8 +33,9 @@ constexpr std::array<TFontStyle, 2> kFontStyles = {{
 
 constexpr double kOutlineAlpha = 0.85;
 
-// The upper half of the Central European code page (the profile-name edit receives its bytes),
-// as Unicode; 0 marks the five unused positions.
+// The upper halves of the Central and the Western European code pages, as Unicode (0 marks an
+// unused position): between them every letter of the languages the game speaks, and of any name
+// typed in those scripts. The Western page's upper quarter is Latin-1 itself (U+00A0..U+00FF).
 constexpr std::array<char32_t, 128> kCentralEuropeanHigh = {
     0x20AC, 0,      0x201A, 0,      0x201E, 0x2026, 0x2020, 0x2021, 0,      0x2030, 0x0160, 0x2039, 0x015A,
     0x0164, 0x017D, 0x0179, 0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0,      0x2122,
@@ -48,17 +49,26 @@ constexpr std::array<char32_t, 128> kCentralEuropeanHigh = {
     0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
+constexpr std::array<char32_t, 32> kWesternEuropeanHighFirstQuarter = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
 std::vector<char32_t> CharacterSet()
 {
     std::vector<char32_t> codes;
     for (char32_t code = 0x20; code <= 0x7E; ++code) {
         codes.push_back(code);
     }
-    for (char32_t code : kCentralEuropeanHigh) {
-        if (code != 0 && code != 0x00AD) { // the soft hyphen is never drawn
-            codes.push_back(code);
-        }
+    codes.insert(codes.end(), kCentralEuropeanHigh.begin(), kCentralEuropeanHigh.end());
+    codes.insert(codes.end(), kWesternEuropeanHighFirstQuarter.begin(),
+                 kWesternEuropeanHighFirstQuarter.end());
+    for (char32_t code = 0xA0; code <= 0xFF; ++code) {
+        codes.push_back(code);
     }
+    // The unused positions, and the soft hyphen, which is never drawn.
+    std::erase_if(codes, [](char32_t code) { return code == 0 || code == 0x00AD; });
     std::sort(codes.begin(), codes.end());
     codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
     return codes;

@@ -22,6 +22,11 @@ struct TTitleText {
 const TTitleText kTitles[] = {
     {"en", "Quest of the Seven Lands"},
     {"pl", "Wyprawa przez Siedem Krain"},
+    {"de", "Die Reise durch die Sieben Länder"},
+    {"fr", "La Quête des Sept Terres"},
+    {"es", "La Gesta de las Siete Tierras"},
+    {"it", "L'Impresa delle Sette Terre"},
+    {"pt_BR", "A Jornada das Sete Terras"},
 };
 
 constexpr double kTitleWidth = 620;
