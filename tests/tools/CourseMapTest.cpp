@@ -152,7 +152,7 @@ TEST(MapCourseBuilderTest, AFlatCourseIsOneStretchOfGroundWithTheStartAndExitOnI
     EXPECT_TRUE(Named(level, "face").empty()) << "a map's edge a cell high is walked off, not a wall";
 }
 
-// A face of earth higher than the two cells the knight walks up is a wall.
+// A face of earth higher than the two cells the knight walks up is a wall below its top cell.
 struct TFaceCase {
     const char* Name;
     const char* Map;
@@ -188,10 +188,10 @@ INSTANTIATE_TEST_SUITE_P(
     Faces, FaceWallTest,
     testing::Values(
         TFaceCase{"StepOfTwoCellsIsWalked", "...E\n...#\nS..#\n####\n", 0, 0, 0},
-        // The cliff is rows 1 to 4; its left face is a wall all the way down.
-        TFaceCase{"CliffOfFourCells", "...E\n...#\n...#\n...#\nS..#\n####\n", 1, kBottom - 5 * 40,
+        // The cliff is rows 1 to 4; its left face is a wall below the top cell.
+        TFaceCase{"CliffOfFourCells", "...E\n...#\n...#\n...#\nS..#\n####\n", 1, kBottom - 5 * 40 + 40,
                   kBottom - 40},
-        TFaceCase{"CliffOfThreeCells", "...E\n...#\n...#\nS..#\n####\n", 1, kBottom - 4 * 40, kBottom - 40},
+        TFaceCase{"CliffOfThreeCells", "...E\n...#\n...#\nS..#\n####\n", 1, kBottom - 4 * 40 + 40, kBottom - 40},
         // Under an overhang the whole face is a wall.
         TFaceCase{"Overhang", "E...\n####\n...#\nS..#\n####\n", 1, kBottom - 3 * 40, kBottom - 40}),
     [](const testing::TestParamInfo<TFaceCase>& info) { return std::string(info.param.Name); });

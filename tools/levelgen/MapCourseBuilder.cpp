@@ -123,8 +123,10 @@ void TMapCourseBuilder::AddEarth()
 
 void TMapCourseBuilder::AddFaces()
 {
-    // A face of earth higher than he walks up is a wall from top to bottom: he meets it instead
+    // A face of earth higher than he walks up is a wall below its top cell: he meets it instead
     // of walking into the earth, and jumping at it he stays beside it until he climbs the top.
+    // The top cell stays open for a knight who comes hand over hand along a beam three cells
+    // above it: he drops off the beam's end and climbs.
     for (int side : {-1, 1}) {
         for (int column = 0; column < Map.Columns(); ++column) {
             auto isFace = [&](int row) {
@@ -138,11 +140,11 @@ void TMapCourseBuilder::AddFaces()
                 while (isFace(last + 1)) {
                     ++last;
                 }
-                const bool walked = Map.At(row - 1, column) != '#' && last - row < kWalkedFaceCells;
-                if (!walked) {
+                const bool topped = Map.At(row - 1, column) != '#';
+                if (!topped || last - row >= kWalkedFaceCells) {
                     const int x = side < 0 ? column * kCell + kFaceWallWidth / 2
                                            : (column + 1) * kCell - kFaceWallWidth / 2;
-                    const int top = Top(row);
+                    const int top = Top(topped ? row + 1 : row);
                     const int bottom = Top(last + 1);
                     Draft.Add(TLevelDraft::Solid(Pieces::kNil, x, (top + bottom) / 2, kFaceWallWidth,
                                                  bottom - top, kCollideWall, kZGround),
@@ -158,7 +160,18 @@ void TMapCourseBuilder::AddEarthPictures()
 {
     // The earth split into rectangles of equal rows, each covered with the land's pieces:
     // turf along a top that shows, deep earth below, blocks where the earth is narrow.
-    std::vector<TRun> runs = Runs('#');
+    // Runs split where the top starts or stops showing, so that turf lies along all of it.
+    std::vector<TRun> runs;
+    for (const TRun& run : Runs('#')) {
+        auto shows = [&](int column) { return Map.At(run.Row - 1, column) != '#'; };
+        int first = run.First;
+        for (int column = run.First + 1; column <= run.Last + 1; ++column) {
+            if (column > run.Last || shows(column) != shows(first)) {
+                runs.push_back({run.Row, first, column - 1});
+                first = column;
+            }
+        }
+    }
     std::vector<bool> used(runs.size(), false);
     for (size_t i = 0; i < runs.size(); ++i) {
         if (used[i]) {
@@ -179,7 +192,8 @@ void TMapCourseBuilder::AddEarthPictures()
         const int bottom = Top(lastRow + 1);
         const bool showsTop = Map.At(first.Row - 1, first.First) != '#';
         const bool wide = right - left >= 200;
-        if (bottom - top <= kCell) {
+        const bool floating = bottom - top <= kCell && Map.At(lastRow + 1, first.First) != '#';
+        if (floating) {
             AddTiles(first, "platform", "platform_small", kCollideNone);
             continue;
         }
@@ -193,7 +207,8 @@ void TMapCourseBuilder::AddEarthPictures()
                 TLevelDraft::Picture(turf, centreX, top + turf.Height / 2, showsTop ? kZGround : kZDeep),
                 "turf");
             for (int y = top + turf.Height; y < bottom; y += deep.Height) {
-                const int pieceTop = std::min(y, bottom - deep.Height);
+                // Never above the rectangle, where the sky may show; below it lies more earth.
+                const int pieceTop = std::max(top + turf.Height / 2, std::min(y, bottom - deep.Height));
                 Draft.Add(TLevelDraft::Picture(deep, centreX, pieceTop + deep.Height / 2, kZDeep), "earth");
             }
         }
