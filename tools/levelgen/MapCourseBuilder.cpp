@@ -159,7 +159,7 @@ void TMapCourseBuilder::AddFaces()
 void TMapCourseBuilder::AddEarthPictures()
 {
     // The earth split into rectangles of equal rows, each covered with the land's pieces:
-    // turf along a top that shows, deep earth below, blocks where the earth is narrow.
+    // turf along a top that shows, deep earth below, blocks where the earth is a pillar.
     // Runs split where the top starts or stops showing, so that turf lies along all of it.
     std::vector<TRun> runs;
     for (const TRun& run : Runs('#')) {
@@ -191,7 +191,9 @@ void TMapCourseBuilder::AddEarthPictures()
         const int top = Top(first.Row);
         const int bottom = Top(lastRow + 1);
         const bool showsTop = Map.At(first.Row - 1, first.First) != '#';
-        const bool wide = right - left >= 200;
+        // Turf a little wider than a narrow top still reads as ground; blocks only where the
+        // earth is a pillar.
+        const bool wide = right - left >= 3 * kCell;
         const bool floating = bottom - top <= kCell && Map.At(lastRow + 1, first.First) != '#';
         if (floating) {
             AddTiles(first, "platform", "platform_small", kCollideNone);
