@@ -36,8 +36,10 @@ constexpr float kBridgeWait = 30;
 constexpr int kAttackTicks = 30;
 constexpr int kMountTicks = 6;
 constexpr int kJumpTakeOff = 8;
-// A face of earth he jumps at from this close, and the highest he climbs so.
-constexpr float kJumpBeforeFace = 20;
+// A face of earth he jumps at from this close (he stops against it, the horse further off), and
+// the highest he climbs so.
+constexpr float kJumpBeforeFaceOnFoot = 20;
+constexpr float kJumpBeforeFaceRiding = 45;
 constexpr float kHighestClimb = 210;
 // A beam he hangs from leads on when ground starts this near its end and this far below it.
 constexpr float kBeamEndReach = 30;
@@ -306,6 +308,6 @@ bool TCoursePilot::MustJump(const TLevelFile& level, float x, float feet, bool r
         const bool face = IsFace(box) && top < feet && top > feet - kHighestClimb;
         return (obstacle && ahead > 0 &&
                 ahead < (riding ? kJumpBeforeObstacleRiding : kJumpBeforeObstacleOnFoot)) ||
-               (face && ahead > -1 && ahead < kJumpBeforeFace);
+               (face && ahead > -1 && ahead < (riding ? kJumpBeforeFaceRiding : kJumpBeforeFaceOnFoot));
     });
 }
