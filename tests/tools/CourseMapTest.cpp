@@ -186,14 +186,15 @@ TEST_P(FaceWallTest, StandsWhereTheKnightWouldWalkIntoTheEarth)
 
 INSTANTIATE_TEST_SUITE_P(
     Faces, FaceWallTest,
-    testing::Values(
-        TFaceCase{"StepOfTwoCellsIsWalked", "...E\n...#\nS..#\n####\n", 0, 0, 0},
-        // The cliff is rows 1 to 4; its left face is a wall below the top cell.
-        TFaceCase{"CliffOfFourCells", "...E\n...#\n...#\n...#\nS..#\n####\n", 1, kBottom - 5 * 40 + 40,
-                  kBottom - 40},
-        TFaceCase{"CliffOfThreeCells", "...E\n...#\n...#\nS..#\n####\n", 1, kBottom - 4 * 40 + 40, kBottom - 40},
-        // Under an overhang the whole face is a wall.
-        TFaceCase{"Overhang", "E...\n####\n...#\nS..#\n####\n", 1, kBottom - 3 * 40, kBottom - 40}),
+    testing::Values(TFaceCase{"StepOfTwoCellsIsWalked", "...E\n...#\nS..#\n####\n", 0, 0, 0},
+                    // The cliff is rows 1 to 4; its left face is a wall below the top cell.
+                    TFaceCase{"CliffOfFourCells", "...E\n...#\n...#\n...#\nS..#\n####\n", 1,
+                              kBottom - 5 * 40 + 40, kBottom - 40},
+                    TFaceCase{"CliffOfThreeCells", "...E\n...#\n...#\nS..#\n####\n", 1, kBottom - 4 * 40 + 40,
+                              kBottom - 40},
+                    // Under an overhang the whole face is a wall.
+                    TFaceCase{"Overhang", "E...\n####\n...#\nS..#\n####\n", 1, kBottom - 3 * 40,
+                              kBottom - 40}),
     [](const testing::TestParamInfo<TFaceCase>& info) { return std::string(info.param.Name); });
 
 TEST(MapCourseBuilderTest, BeamsPlatformsAndSpikesBecomeTheirColliders)
@@ -217,6 +218,13 @@ TEST(MapCourseBuilderTest, BeamsPlatformsAndSpikesBecomeTheirColliders)
     EXPECT_EQ(BodyOf(pits[0]).Left, 120);
     EXPECT_EQ(BodyOf(pits[0]).Right, 200);
     EXPECT_EQ(Named(level, "ground").size(), 2u) << "the ground on either side of the pit";
+}
+
+TEST(MapCourseBuilderTest, EarthUnderSpikesIsNoGround)
+{
+    const TLevelFile level = Lay("S......E\n###^^###\n########\n");
+    EXPECT_EQ(Named(level, "ground").size(), 2u) << "only the ground on either side of the pit";
+    EXPECT_EQ(Named(level, "pit").size(), 1u);
 }
 
 TEST(MapCourseBuilderTest, ButtonsLowerTheDrawbridgesInOrderFromTheLeft)

@@ -114,7 +114,15 @@ std::vector<TMapCourseBuilder::TRun> TMapCourseBuilder::Runs(char cell, bool exp
 void TMapCourseBuilder::AddEarth()
 {
     // One body along each stretch of ground, so that walking along it never stumbles at a seam.
+    // Earth under spikes is no ground: the spikes end whatever falls there.
     for (const TRun& run : Runs('#', true)) {
+        bool underSpikes = true;
+        for (int column = run.First; column <= run.Last; ++column) {
+            underSpikes = underSpikes && Map.At(run.Row - 1, column) == '^';
+        }
+        if (underSpikes) {
+            continue;
+        }
         Draft.Add(TLevelDraft::Solid(Pieces::kNil, run.Centre(), Top(run.Row) + kCell / 2, run.Width(), kCell,
                                      kCollideGround, kZGround),
                   "ground");
