@@ -53,10 +53,23 @@ TStageFigures TStageFigures::Measure(int stage, const TLevelFile& level, const s
 {
     TStageFigures figures;
     figures.Stage = stage;
+    // Only the course between the start and the exit counts, not the earth that closes the
+    // world beyond them.
+    float startX = 0;
+    float exitX = 0;
+    for (const TLevelBox& box : level.Boxes) {
+        if (box.SpriteType == kSpritePlayerStart) {
+            startX = box.StaticX;
+        } else if (box.SpriteType == kSpriteMarker && box.CollideType == kCollideExit) {
+            exitX = box.StaticX;
+        }
+    }
     int highest = INT_MAX;
     int lowest = INT_MIN;
     for (const TLevelBox& box : level.Boxes) {
-        if (IsWalkableTop(box)) {
+        const bool onCourse = box.StaticX + box.BodyWidth / 2.0f > std::min(startX, exitX) &&
+                              box.StaticX - box.BodyWidth / 2.0f < std::max(startX, exitX);
+        if (IsWalkableTop(box) && onCourse) {
             const int top = static_cast<int>(box.StaticY) - box.BodyHeight / 2;
             highest = std::min(highest, top);
             lowest = std::max(lowest, top);
