@@ -80,6 +80,9 @@ TStageFigures TStageFigures::Measure(int stage, const TLevelFile& level, const s
             }
         }
     }
+    if (!level.Joints.empty()) {
+        figures.Pieces.insert("pendulum"); // the only joined boxes of an ordinary stage
+    }
     figures.VerticalSpan = highest <= lowest ? lowest - highest : 0;
 
     std::istringstream lines(solution);
