@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -293,9 +294,47 @@ TEST_P(OrdinaryStage, HasOneExitAwayFromTheStartStandingOnGround)
     }
 }
 
-// Walking and jumping on foot (the hardest way: riding reaches further), the exit's ground is
-// reachable from the start's: each next stretch is either joined edge to edge with a step the
-// knight climbs by walking into it (40 to 100 px) or a drop, or across a gap he clears.
+// A stage drawn as a text map (assets/levels/courses) rather than generated from its row.
+bool IsDrawn(int stage)
+{
+    return std::filesystem::exists(std::string(LH_SOURCE_DIR) + "/assets/levels/courses/stage-" +
+                                   std::to_string(stage) + ".txt");
+}
+
+bool IsBeam(const TLevelBox& box)
+{
+    return box.SpriteType == kSpriteSolid && box.CollideType == kCollideHangLedge;
+}
+
+// The knight's moves between two stretches of ground or beams, on foot (the hardest way: riding
+// reaches further, and only on foot he hangs).
+bool Reaches(const TLevelBox& from, const TLevelBox& to)
+{
+    const TRect here = BodyOf(from);
+    const TRect there = BodyOf(to);
+    const float gap = there.Left - here.Right;
+    const float rise = here.Top - there.Top;
+    if (IsBeam(from)) {
+        // Hand over hand off the beam's end, he climbs earth that starts there a little below.
+        const float below = there.Top - here.Bottom;
+        return !IsBeam(to) && std::abs(gap) < 1 && below > 65 && below < 105;
+    }
+    if (IsBeam(to)) {
+        // Jumping from the edge, he catches a beam that starts there, well above his head.
+        const float above = here.Top - there.Bottom;
+        return std::abs(gap) < 1 && above >= 110 && above <= 230;
+    }
+    // Joined edge to edge: a step he walks up (40 to 110 px), a face he climbs by jumping at it
+    // (up to 200 px) or a drop; or across a gap he clears; or walking off an edge onto ground
+    // that reaches beneath it.
+    const bool joined = std::abs(gap) < 1 && (rise <= 0 || (rise >= 40 && rise <= 200));
+    const bool jumped = gap >= 1 && gap <= 100 && rise <= 80;
+    const bool dropped = rise < 0 && there.Left < here.Right && here.Right < there.Right;
+    return joined || jumped || dropped;
+}
+
+// Walking, jumping, climbing and hanging on foot, the exit's ground is reachable from the
+// start's.
 TEST_P(OrdinaryStage, CanBeWalkedFromTheStartToTheExitOnFoot)
 {
     const auto starts =
@@ -310,20 +349,16 @@ TEST_P(OrdinaryStage, CanBeWalkedFromTheStartToTheExitOnFoot)
     ASSERT_NE(goal, nullptr);
 
     // Lowered bridges count as ground: the button beside each is within the lance's reach.
-    auto walkable =
-        Select(Level, [](const TLevelBox& box) { return IsWalkable(box) && box.BodyHeight <= 100; });
+    auto walkable = Select(Level, [](const TLevelBox& box) {
+        return (IsWalkable(box) && box.BodyHeight <= 100) || IsBeam(box);
+    });
     std::set<const TLevelBox*> reached{from};
     std::vector<const TLevelBox*> open{from};
     while (!open.empty()) {
-        const TRect here = BodyOf(*open.back());
+        const TLevelBox& here = *open.back();
         open.pop_back();
         for (const TLevelBox* next : walkable) {
-            const TRect there = BodyOf(*next);
-            const float gap = there.Left - here.Right;
-            const float rise = here.Top - there.Top;
-            const bool joined = std::abs(gap) < 1 && (rise <= 0 || (rise >= 40 && rise <= 110));
-            const bool jumped = gap >= 1 && gap <= 100 && rise <= 80;
-            if ((joined || jumped) && reached.insert(next).second) {
+            if (Reaches(here, *next) && reached.insert(next).second) {
                 open.push_back(next);
             }
         }
@@ -331,9 +366,13 @@ TEST_P(OrdinaryStage, CanBeWalkedFromTheStartToTheExitOnFoot)
     EXPECT_TRUE(reached.count(goal)) << "the exit cannot be reached";
 }
 
-// Every gap in the ground has a deadly bottom, so a fall ends at once and not far below.
+// Every gap in the ground has a deadly bottom, so a fall ends at once and not far below. (A
+// drawn course has ground at many heights; the next test checks it.)
 TEST_P(OrdinaryStage, EndsEveryPitInADeadlyBottom)
 {
+    if (IsDrawn(Stage())) {
+        GTEST_SKIP() << "a drawn course";
+    }
     auto ground = Select(Level, [](const TLevelBox& box) {
         return box.SpriteType == kSpriteSolid && box.CollideType == kCollideGround &&
                box.ImageName == "nil.level";
@@ -353,6 +392,31 @@ TEST_P(OrdinaryStage, EndsEveryPitInADeadlyBottom)
             return body.Left <= left && body.Right >= right && body.Top > BodyOf(*ground[i]).Top;
         });
         EXPECT_TRUE(covered) << "the pit from x " << left << " to " << right << " has no deadly bottom";
+    }
+}
+
+// From the course's left end to its right, whatever the knight falls from lands on ground or
+// in a deadly bottom: no fall goes on out of the world.
+TEST_P(OrdinaryStage, CatchesEveryFallOnGroundOrInADeadlyBottom)
+{
+    const auto ground = Select(Level, [](const TLevelBox& box) { return IsWalkable(box); });
+    const auto deadly = Select(Level, [](const TLevelBox& box) {
+        return box.HasBody() && box.Mass == 0 && box.CollideType == kCollideDeadly && box.BodyHeight >= 60;
+    });
+    ASSERT_FALSE(ground.empty());
+    float left = BodyOf(*ground.front()).Left;
+    float right = BodyOf(*ground.front()).Right;
+    for (const TLevelBox* box : ground) {
+        left = std::min(left, BodyOf(*box).Left);
+        right = std::max(right, BodyOf(*box).Right);
+    }
+    auto spans = [](const std::vector<const TLevelBox*>& boxes, float x) {
+        return std::any_of(boxes.begin(), boxes.end(), [&](const TLevelBox* box) {
+            return BodyOf(*box).Left <= x && x <= BodyOf(*box).Right;
+        });
+    };
+    for (float x = left + 5; x < right; x += 10) {
+        EXPECT_TRUE(spans(ground, x) || spans(deadly, x)) << "nothing ends a fall at x " << x;
     }
 }
 

@@ -1,5 +1,7 @@
 // levelgen: writes the campaign's stages as "map.ini" texts, one per stage, from the tables
-// under assets/levels. The data build packs each into data/maps/level1-<stage>.vnc.
+// under assets/levels. An ordinary stage with a drawn map, courses/stage-<stage>.txt, is laid
+// out from it; the others are generated from their row. The data build packs each into
+// data/maps/level1-<stage>.vnc.
 //
 //     levelgen --tables <assets/levels> --out <folder>
 
@@ -7,7 +9,9 @@
 #include "tools/levelgen/ArenaBuilder.h"
 #include "tools/levelgen/CatapultFieldBuilder.h"
 #include "tools/levelgen/CourseBuilder.h"
+#include "tools/levelgen/CourseMap.h"
 #include "tools/levelgen/LevelDraft.h"
+#include "tools/levelgen/MapCourseBuilder.h"
 #include "tools/levelgen/StageTables.h"
 
 #include <array>
@@ -61,6 +65,16 @@ void CheckCoverage(const TStageTables& tables)
     }
 }
 
+TLevelFile LayOrdinary(const TStageTables& tables, const TOrdinaryRow& row,
+                       const std::filesystem::path& folder)
+{
+    const std::filesystem::path drawn = folder / "courses" / ("stage-" + std::to_string(row.Stage) + ".txt");
+    if (std::filesystem::exists(drawn)) {
+        return TMapCourseBuilder(tables, row, TCourseMap::Load(drawn)).Build();
+    }
+    return TCourseBuilder(tables, row).Build();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -84,7 +98,7 @@ int main(int argc, char** argv)
         CheckCoverage(tables);
         std::filesystem::create_directories(outFolder);
         for (const TOrdinaryRow& row : tables.Ordinary) {
-            WriteStage(outFolder, row.Stage, TCourseBuilder(tables, row).Build());
+            WriteStage(outFolder, row.Stage, LayOrdinary(tables, row, tablesFolder));
         }
         for (const TFallingRow& row : tables.Falling) {
             WriteStage(outFolder, row.Stage, TArenaBuilder(tables, row).Build());

@@ -36,10 +36,24 @@ constexpr float kBridgeWait = 30;
 constexpr int kAttackTicks = 30;
 constexpr int kMountTicks = 6;
 constexpr int kJumpTakeOff = 8;
+// A face of earth he jumps at from this close (he stops against it, the horse further off), and
+// the highest he climbs so.
+constexpr float kJumpBeforeFaceOnFoot = 20;
+constexpr float kJumpBeforeFaceRiding = 45;
+constexpr float kHighestClimb = 210;
+// A beam he hangs from leads on when ground starts this near its end and this far below it.
+constexpr float kBeamEndReach = 30;
+constexpr float kBeamClimbDepth = 100;
 
 bool IsGround(const TLevelBox& box)
 {
     return box.SpriteType == kSpriteSolid && box.CollideType == kCollideGround;
+}
+
+// The wall along a face of earth on a drawn course, which he climbs by jumping at it.
+bool IsFace(const TLevelBox& box)
+{
+    return box.SpriteType == kSpriteSolid && box.CollideType == kCollideWall && box.ImageName == "nil.level";
 }
 
 // Things to jump over: hazards, items that poison or dim, and (riding) palisades, climbed on
@@ -74,6 +88,9 @@ bool TCoursePilot::Play(TStageRun& run, TSolutionScript& script, int limit)
         }
         Steer(run, script);
         run.Run(1);
+    }
+    if (run.Won()) {
+        script.Won();
     }
     run.RunUntilEnd(200);
     return run.Won() && run.Hero() != nullptr && run.Hero()->State == kPlayerWin;
@@ -148,8 +165,14 @@ void TCoursePilot::Steer(TStageRun& run, TSolutionScript& script)
         return;
     }
     if (IsHanging(hero.State)) {
-        script.Tap(1, "Down");
-        BusyUntil = run.Now() + 2;
+        // Hand over hand to a cliff at the beam's end, where he climbs; a beam caught by
+        // chance is let go.
+        if (BeamLeadsOn(run.Level(), hero)) {
+            HoldRight(script, true);
+        } else {
+            script.Tap(1, "Down");
+            BusyUntil = run.Now() + 2;
+        }
         return;
     }
     if (Jumping) {
@@ -240,6 +263,18 @@ void TCoursePilot::Steer(TStageRun& run, TSolutionScript& script)
     }
 }
 
+bool TCoursePilot::BeamLeadsOn(const TLevelFile& level, const TVNMyPlayer& hero)
+{
+    const float beamEnd = static_cast<float>(hero.Ground.Right);
+    const float beamBottom = static_cast<float>(hero.Ground.Bottom);
+    return std::any_of(level.Boxes.begin(), level.Boxes.end(), [&](const TLevelBox& box) {
+        const float left = box.StaticX - box.BodyWidth / 2.0f;
+        const float top = box.StaticY - box.BodyHeight / 2.0f;
+        return IsGround(box) && std::abs(left - beamEnd) < kBeamEndReach && top > beamBottom - 10 &&
+               top < beamBottom + kBeamClimbDepth;
+    });
+}
+
 bool TCoursePilot::MustJump(const TLevelFile& level, float x, float feet, bool riding) const
 {
     const TLevelBox* under = nullptr;
@@ -267,7 +302,12 @@ bool TCoursePilot::MustJump(const TLevelFile& level, float x, float feet, bool r
     }
     return std::any_of(level.Boxes.begin(), level.Boxes.end(), [&](const TLevelBox& box) {
         const float ahead = box.StaticX - box.BodyWidth / 2.0f - x;
-        return IsObstacle(box, riding) && std::abs(box.StaticY - feet) < 80 && ahead > 0 &&
-               ahead < (riding ? kJumpBeforeObstacleRiding : kJumpBeforeObstacleOnFoot);
+        const float top = box.StaticY - box.BodyHeight / 2.0f;
+        const bool obstacle = IsObstacle(box, riding) && std::abs(box.StaticY - feet) < 80;
+        // A face of earth he stands against: jumping, he climbs it.
+        const bool face = IsFace(box) && top < feet && top > feet - kHighestClimb;
+        return (obstacle && ahead > 0 &&
+                ahead < (riding ? kJumpBeforeObstacleRiding : kJumpBeforeObstacleOnFoot)) ||
+               (face && ahead > -1 && ahead < (riding ? kJumpBeforeFaceRiding : kJumpBeforeFaceOnFoot));
     });
 }

@@ -10,8 +10,9 @@ class TVNMyPlayer;
 struct TLevelFile;
 
 // Rides (or walks) an ordinary stage from the start to the exit with the keyboard, looking at
-// the level as the player sees it: it holds Right, jumps at the edge of every gap and over what
-// lies in the way, lets go of a beam it caught by chance, strikes creatures ahead with the lance
+// the level as the player sees it: it holds Right, jumps at the edge of every gap, over what
+// lies in the way and at faces of earth he climbs, moves hand over hand along a beam to the cliff
+// at its end and lets go of a beam caught by chance, strikes creatures ahead with the lance
 // when on foot and jumps them when riding, and for what only the lance opens (a palisade, a
 // breakable wall, the button of a drawbridge) gets off the horse, strikes it and goes on on foot,
 // waiting at a chasm until its bridge is down, and going back for a button he jumped past.
@@ -25,6 +26,8 @@ private:
     void Steer(TStageRun& run, TSolutionScript& script);
     void HoldRight(TSolutionScript& script, bool hold);
     bool MustJump(const TLevelFile& level, float x, float feet, bool riding) const;
+    // Moving along the beam he hangs from brings him to a cliff he climbs.
+    static bool BeamLeadsOn(const TLevelFile& level, const TVNMyPlayer& hero);
     // The stage's level boxes still in play.
     static std::vector<TVNLevelBox*> LiveBoxes(TStageRun& run);
     // The nearest box ahead, within `reach` pixels of the knight's front, that `wanted` accepts.

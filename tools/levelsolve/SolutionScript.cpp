@@ -21,6 +21,11 @@ void TSolutionScript::Click(int ticksAhead, int x, int y)
     At(ticksAhead + 1, "up");
 }
 
+void TSolutionScript::Won()
+{
+    WonAt = Run.Now();
+}
+
 void TSolutionScript::Tap(int ticksAhead, const std::string& key)
 {
     At(ticksAhead, "key " + key);
@@ -34,5 +39,5 @@ std::string TSolutionScript::FileText(const std::string& summary) const
            "# command 47); a line at tick N is applied before the N-th tick after it. Replayed on a\n"
            "# profile standing on the stage with keyboard steering and " +
            std::to_string(TStageRun::kProfileStones) + " stones, seed " + std::to_string(TStageRun::kSeed) +
-           ".\n" + Lines;
+           ".\n" + (WonAt > 0 ? "# Won at tick " + std::to_string(WonAt) + ".\n" : "") + Lines;
 }

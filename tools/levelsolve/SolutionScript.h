@@ -20,10 +20,14 @@ public:
     // A key tapped `ticksAhead` ticks from now.
     void Tap(int ticksAhead, const std::string& key);
 
+    // The stage was won now; the header tells when, for the stage figures.
+    void Won();
+
     // The solution file: a header saying how to replay it, then the lines.
     std::string FileText(const std::string& summary) const;
 
 private:
     TStageRun& Run;
     std::string Lines;
+    int WonAt = 0;
 };

@@ -1,13 +1,16 @@
 // levelsolve: plays campaign stages headless with a pilot of each stage kind and writes the
 // input that won each one as the stage's solution, "stage-<P>.txt", for the replay tests.
 //
-//     levelsolve --build <build folder> --out <assets/levels/solutions> [stage ...]
+//     levelsolve --build <build folder> --out <assets/levels/solutions> [--shots <folder>] [stage ...]
 //
 // Without stage numbers it plays all 98. A stage its pilot cannot win keeps its old file and is
-// named on stderr; the exit code is then 1.
+// named on stderr; the exit code is then 1. With --shots, each won stage is replayed once more,
+// drawn, and a picture of every tenth second of the run is written as
+// <folder>/stage-<P>-<tick>.png, to look at the stage as the player sees it.
 #include "engine/VNEngine.h"
 #include "engine/VNLevelTables.h"
 #include "game/VNMyPlayer.h"
+#include "platform/Screenshot.h"
 #include "tests/replays/StageRun.h"
 #include "tools/levelsolve/ArenaPilot.h"
 #include "tools/levelsolve/CatapultPilot.h"
@@ -18,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -57,6 +61,34 @@ const char* KindName(int kind)
         return "falling-items stage, the time waited out in the middle of the arena";
     default:
         return "ordinary stage, played to the exit with the keyboard";
+    }
+}
+
+constexpr int kShotEvery = 300;
+
+// Replays the stage's solution with drawing on and saves a picture every kShotEvery ticks until
+// the end. One game runs at a time: call it once the solving run is gone.
+void SaveShots(int stage, const std::string& buildDir, const std::filesystem::path& solutions,
+               const std::filesystem::path& folder)
+{
+    std::ifstream file(solutions / ("stage-" + std::to_string(stage) + ".txt"), std::ios::binary);
+    const std::string solution{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    TStageRun run(stage, buildDir, true);
+    std::string error;
+    if (!run.Open() || !run.Feed(solution, error)) {
+        std::cerr << "stage " << stage << ": no pictures, " << run.Failure() << error << "\n";
+        return;
+    }
+    std::filesystem::create_directories(folder);
+    while (!run.Won() && !run.Lost() && run.Now() < kCourseLimit) {
+        run.Run(kShotEvery);
+        const auto file =
+            folder / ("stage-" + std::to_string(stage) + "-" + std::to_string(run.Now()) + ".png");
+        std::string problem;
+        if (!SavePng(run.Game().Screenshot(), file.string(), problem)) {
+            std::cerr << "stage " << stage << ": " << problem << "\n";
+            return;
+        }
     }
 }
 
@@ -107,6 +139,7 @@ int main(int argc, char** argv)
 {
     std::string buildDir;
     std::filesystem::path outDir;
+    std::filesystem::path shotsDir;
     std::vector<int> stages;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -114,6 +147,8 @@ int main(int argc, char** argv)
             buildDir = argv[++i];
         } else if (argument == "--out" && i + 1 < argc) {
             outDir = argv[++i];
+        } else if (argument == "--shots" && i + 1 < argc) {
+            shotsDir = argv[++i];
         } else {
             const int stage = std::atoi(argument.c_str());
             if (stage < 1 || stage > LastLevel) {
@@ -124,7 +159,8 @@ int main(int argc, char** argv)
         }
     }
     if (buildDir.empty() || outDir.empty()) {
-        std::cerr << "usage: levelsolve --build <build folder> --out <solutions folder> [stage ...]\n";
+        std::cerr << "usage: levelsolve --build <build folder> --out <solutions folder> [--shots <folder>] "
+                     "[stage ...]\n";
         return 2;
     }
     if (stages.empty()) {
@@ -135,7 +171,11 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(outDir);
     bool all = true;
     for (int stage : stages) {
-        all = Solve(stage, buildDir, outDir) && all;
+        const bool won = Solve(stage, buildDir, outDir);
+        if (won && !shotsDir.empty()) {
+            SaveShots(stage, buildDir, outDir, shotsDir);
+        }
+        all = won && all;
     }
     return all ? 0 : 1;
 }
