@@ -31,6 +31,13 @@ if(LH_FUZZ AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     target_compile_options(lh_build_flags INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
+# Test files are small and each one parses the game's headers again: compiled eight to a unit,
+# a suite builds in about half the time. Names a test file keeps to itself must therefore differ
+# from those of the other files of its suite.
+function(lh_compile_test_files_together target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+endfunction()
+
 # The standard headers nearly every unit of the game includes: parsing them is most of the time a
 # small unit takes to compile, so each library and tool parses them once.
 function(lh_precompile_common_headers target)
@@ -111,6 +118,7 @@ function(lh_add_test_suite area)
     set_target_properties(test_${area} PROPERTIES LH_TEST_CODE ON)
     # GoogleTest's headers are most of what a small test file compiles; parse them once a suite.
     lh_precompile_common_headers(test_${area} <gtest/gtest.h>)
+    lh_compile_test_files_together(test_${area})
     if(ARG_DATA)
         add_dependencies(test_${area} ${ARG_DATA})
     endif()

@@ -3,6 +3,7 @@
 #include "platform/FontStore.h"
 #include "platform/ImageStore.h"
 #include "platform/Screenshot.h"
+#include "tests/assets/BuiltPictures.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -19,7 +20,6 @@
 namespace
 {
 
-const std::string kImagesArchive = std::string(LH_BUILD_DIR) + "/data/images.vndb";
 
 // The picture sets the game preloads by name part; anything loaded on demand must contain none.
 const std::vector<std::string> kPreloadedSets = {".engine", ".particle", ".player", ".hud",   ".sky",
@@ -159,10 +159,6 @@ std::string Lower(std::string text)
     return text;
 }
 
-bool EndsWith(const std::string& text, const std::string& end)
-{
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
 
 class ArchiveContentsTest : public ::testing::Test
 {
@@ -214,10 +210,6 @@ INSTANTIATE_TEST_SUITE_P(Appendix, FixedPictureTest, ::testing::ValuesIn(kFixedP
                              return name;
                          });
 
-uint32_t Alpha(uint32_t argb)
-{
-    return argb >> 24;
-}
 
 TEST_F(ArchiveContentsTest, PlaceholdersAreInvisibleAndFramesLeaveTheMiddleClear)
 {
@@ -307,7 +299,7 @@ TEST_F(ArchiveContentsTest, DeepGroundCarriesNoSurfaceOfItsOwn)
     int themes = 0;
     for (int i = 0; i < Archive.RecordCount(); ++i) {
         const std::string name = Archive.Record(i).Name;
-        if (!EndsWith(name, "_ground_deep.level"))
+        if (!name.ends_with("_ground_deep.level"))
             continue;
         ++themes;
         const TPixels deep = Picture(name);
@@ -327,15 +319,15 @@ TEST_F(ArchiveContentsTest, EveryPictureCanBeLoadedByTheGame)
         const TArchiveRecord& record = Archive.Record(i);
         EXPECT_TRUE(names.insert(Lower(record.Name)).second) << record.Name << " twice (names ignore case)";
         if (record.Type != TRecordType::Image) {
-            EXPECT_TRUE(EndsWith(record.Name, ".xml")) << record.Name;
+            EXPECT_TRUE(record.Name.ends_with(".xml")) << record.Name;
             continue;
         }
         const std::string lower = Lower(record.Name);
         const bool preloaded =
             std::any_of(kPreloadedSets.begin(), kPreloadedSets.end(),
                         [&](const std::string& set) { return lower.find(set) != std::string::npos; });
-        const bool onDemand = EndsWith(lower, ".image");
-        const bool font = EndsWith(lower, ".font");
+        const bool onDemand = lower.ends_with(".image");
+        const bool font = lower.ends_with(".font");
         EXPECT_TRUE(preloaded || onDemand || font) << record.Name << " is never loaded";
         if (onDemand) {
             for (const std::string& set : kPreloadedSets) {

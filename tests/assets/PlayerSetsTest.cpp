@@ -2,6 +2,7 @@
 #include "data/IniText.h"
 #include "platform/Archive.h"
 #include "platform/Screenshot.h"
+#include "tests/assets/BuiltPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -44,10 +45,6 @@ const TPlayerSet kSets[] = {{"player2.plm", true, 55}, {"player.plm", false, 35}
 constexpr int kFrameHeight = 180;
 constexpr int kGroundRow = kFrameHeight / 2 + 80;
 
-uint32_t Alpha(uint32_t argb)
-{
-    return argb >> 24;
-}
 
 // The lowest row with a solid pixel: where the figure touches the ground.
 int LowestSolidRow(const TPixels& pixels)

@@ -10,6 +10,7 @@
 #include "platform/ImageStore.h"
 #include "platform/Screenshot.h"
 #include "tests/support/PictureChecks.h"
+#include "tests/assets/BuiltPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,6 @@
 namespace
 {
 
-const std::string kImagesArchive = std::string(LH_BUILD_DIR) + "/data/images.vndb";
-const std::string kPreviewFolder = std::string(LH_BUILD_DIR) + "/previews";
 
 constexpr TColorPair kTextColors{0xFFFFF5E6, 0xFFB9AFA0};
 constexpr TColorPair kLabelColors{0xFFEBE1D2, 0xFFA59B8C};
@@ -55,10 +54,6 @@ const TPlace kDots[85] = {
     {474, 153}, {500, 169}, {485, 191}, {434, 205}, {392, 210},
 };
 
-uint32_t Alpha(uint32_t argb)
-{
-    return argb >> 24;
-}
 
 int Brightness(uint32_t argb)
 {

@@ -1,5 +1,6 @@
 #include "platform/Archive.h"
 #include "platform/Screenshot.h"
+#include "tests/assets/BuiltPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@
 namespace
 {
 
-const std::string kImagesArchive = std::string(LH_BUILD_DIR) + "/data/images.vndb";
 const std::string kCatalogue = std::string(LH_SOURCE_DIR) + "/assets/art/world/CATALOGUE.md";
 
 struct TCatalogued {
@@ -125,10 +125,6 @@ std::vector<TCatalogued> ReadCatalogue(std::vector<std::string>& themes)
     return rows;
 }
 
-bool EndsWith(const std::string& text, const std::string& tail)
-{
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 class WorldCatalogueTest : public ::testing::Test
 {
@@ -189,10 +185,6 @@ std::map<std::string, TPixels> WorldCatalogueTest::Decoded;
 std::vector<TCatalogued> WorldCatalogueTest::Rows;
 std::vector<std::string> WorldCatalogueTest::Themes;
 
-uint32_t Alpha(uint32_t argb)
-{
-    return argb >> 24;
-}
 
 TEST_F(WorldCatalogueTest, NamesSevenThemes)
 {
@@ -224,8 +216,8 @@ TEST_F(WorldCatalogueTest, EveryLevelSkyAndBackgroundPictureIsCatalogued)
     for (int i = 0; i < Archive.RecordCount(); ++i) {
         const std::string& name = Archive.Record(i).Name;
         // The full-screen sky of the panels and stories is not a level sky.
-        const bool levelSky = EndsWith(name, ".sky") && name != "sky.sky";
-        if (EndsWith(name, ".level") || levelSky || EndsWith(name, "_back.image")) {
+        const bool levelSky = name.ends_with(".sky") && name != "sky.sky";
+        if (name.ends_with(".level") || levelSky || name.ends_with("_back.image")) {
             EXPECT_TRUE(catalogued.count(name)) << name << " is drawn but not in the catalogue";
             ++checked;
         }

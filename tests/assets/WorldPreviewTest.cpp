@@ -9,6 +9,7 @@
 #include "platform/Device.h"
 #include "platform/ImageStore.h"
 #include "platform/Screenshot.h"
+#include "tests/assets/BuiltPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,6 @@
 namespace
 {
 
-const std::string kImagesArchive = std::string(LH_BUILD_DIR) + "/data/images.vndb";
-const std::string kPreviewFolder = std::string(LH_BUILD_DIR) + "/previews";
 
 // The land's two creatures and its tallest decoration.
 struct TLand {

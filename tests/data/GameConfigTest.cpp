@@ -1,4 +1,5 @@
 #include "data/GameConfig.h"
+#include "data/ContainerKey.h"
 #include "data/DataErrors.h"
 #include "data/HKStreamCol.h"
 #include "tests/data/DataTestSupport.h"
@@ -10,14 +11,15 @@ using namespace DataTest;
 namespace
 {
 
-constexpr const char* kKey = "quillmarsh";
+// The game's own key, the one its shipped containers are sealed with.
+const std::string kConfigKey{kDefaultContainerKey};
 
 class GameConfig : public testing::Test
 {
 protected:
     GameConfig()
     {
-        Streams.Key = kKey;
+        Streams.Key = kConfigKey;
         Streams.Encrypted = true;
         Streams.Compressed = false;
     }
@@ -25,7 +27,7 @@ protected:
     std::filesystem::path WriteConfig(const std::string& ini, const std::string& streamName = "config.ini")
     {
         THKStreams writer;
-        writer.Key = kKey;
+        writer.Key = kConfigKey;
         writer.Encrypted = true;
         writer.Compressed = false;
         writer.AddText(streamName, ini);

@@ -1,4 +1,5 @@
 #include "data/HKStreamCol.h"
+#include "data/ContainerKey.h"
 #include "data/DataErrors.h"
 #include "data/LZHCodec.h"
 #include "data/StreamCipher.h"
@@ -11,7 +12,8 @@ using namespace DataTest;
 namespace
 {
 
-constexpr const char* kKey = "quillmarsh";
+// The game's own key, the one its shipped containers are sealed with.
+const std::string kStreamKey{kDefaultContainerKey};
 
 std::vector<uint8_t> Stream(const THKStreams& streams, const std::string& name)
 {
@@ -20,7 +22,7 @@ std::vector<uint8_t> Stream(const THKStreams& streams, const std::string& name)
     return bytes;
 }
 
-THKStreams Container(bool compressed, bool encrypted, std::string key = kKey)
+THKStreams Container(bool compressed, bool encrypted, std::string key = kStreamKey)
 {
     THKStreams streams;
     streams.Compressed = compressed;
@@ -150,7 +152,7 @@ TEST(HKStreams, PlainFileAfterAnEncipheredOneTurnsEnciphermentOff)
     EXPECT_TRUE(shared.Encrypted);
     shared.LoadFromStream(plain.SaveToStream());
     EXPECT_FALSE(shared.Encrypted);
-    EXPECT_EQ(shared.Key, kKey);
+    EXPECT_EQ(shared.Key, kStreamKey);
     EXPECT_EQ(shared.SaveToStream()[1], 0x20);
 }
 
@@ -177,7 +179,7 @@ TEST(HKStreams, FileEncipheredWithAnotherKeyLeavesEverythingAsItWas)
     EXPECT_EQ(shared.StreamNames(), std::vector<std::string>{"kept"});
     EXPECT_FALSE(shared.Compressed);
     EXPECT_TRUE(shared.Encrypted);
-    EXPECT_EQ(shared.Key, kKey);
+    EXPECT_EQ(shared.Key, kStreamKey);
 }
 
 TEST(HKStreams, AskedKeyOpensTheFileAndIsKept)
@@ -344,7 +346,7 @@ TEST(HKStreamsFile, SavesAndLoadsThroughFiles)
     writer.AddText("config.ini", "[GENERAL]\r\nTitle=Lanceheart\r\n");
     writer.SaveToFile(folder / "config.dat");
     THKStreams reader;
-    reader.Key = kKey;
+    reader.Key = kStreamKey;
     reader.LoadFromFile(folder / "config.dat");
     std::string text;
     ASSERT_TRUE(reader.GetText("config.ini", text));

@@ -1,4 +1,5 @@
 #include "data/StreamCipher.h"
+#include "data/ContainerKey.h"
 #include "data/DataErrors.h"
 #include "tests/data/DataTestSupport.h"
 
@@ -9,21 +10,22 @@ using namespace DataTest;
 namespace
 {
 
-constexpr const char* kKey = "quillmarsh";
+// The game's own key, the one its shipped containers are sealed with.
+const std::string kCipherKey{kDefaultContainerKey};
 
 TEST(StreamCipher, EveryLengthFrom0To64RoundTrips)
 {
     for (size_t length = 0; length <= 64; ++length) {
         const std::vector<uint8_t> plain = RandomBytes(length, static_cast<uint32_t>(length + 100));
         std::vector<uint8_t> stream = plain;
-        EncryptStream(stream, kKey);
+        EncryptStream(stream, kCipherKey);
         if (length == 0) {
             EXPECT_TRUE(stream.empty());
             continue;
         }
         EXPECT_EQ(stream.size() % 8, 0u);
         EXPECT_NE(stream, plain);
-        DecryptStream(stream, kKey);
+        DecryptStream(stream, kCipherKey);
         EXPECT_EQ(stream, plain) << length;
     }
 }
@@ -42,19 +44,19 @@ TEST(StreamCipher, KeysUpTo255BytesWork)
 TEST(StreamCipher, PayloadsThatCannotBeEncipheredAreCorrupt)
 {
     std::vector<uint8_t> empty;
-    EXPECT_THROW(DecryptStream(empty, kKey), ECorruptFile);
+    EXPECT_THROW(DecryptStream(empty, kCipherKey), ECorruptFile);
 
     std::vector<uint8_t> enciphered = Bytes("twelve bytes");
-    EncryptStream(enciphered, kKey);
+    EncryptStream(enciphered, kCipherKey);
     std::vector<uint8_t> partBlock(enciphered.begin(), enciphered.end() - 1);
-    EXPECT_THROW(DecryptStream(partBlock, kKey), ECorruptFile);
+    EXPECT_THROW(DecryptStream(partBlock, kCipherKey), ECorruptFile);
 
     // Garbage deciphers to a random last byte: over 8 in most cases, 0 in some.
     int corrupt = 0;
     for (uint32_t seed = 0; seed < 64; ++seed) {
         std::vector<uint8_t> garbage = RandomBytes(16, seed);
         try {
-            DecryptStream(garbage, kKey);
+            DecryptStream(garbage, kCipherKey);
             EXPECT_LE(garbage.size(), 15u);
             EXPECT_GE(garbage.size(), 7u);
         } catch (const ECorruptFile& error) {
@@ -68,7 +70,7 @@ TEST(StreamCipher, PayloadsThatCannotBeEncipheredAreCorrupt)
 TEST(StreamCipher, AnotherKeyGivesOtherBytes)
 {
     std::vector<uint8_t> stream = Bytes("[GENERAL]\r\nTitle=Lanceheart\r\n");
-    EncryptStream(stream, kKey);
+    EncryptStream(stream, kCipherKey);
     try {
         DecryptStream(stream, "another key");
         EXPECT_NE(stream, Bytes("[GENERAL]\r\nTitle=Lanceheart\r\n"));

@@ -19,7 +19,7 @@
 namespace
 {
 
-struct THintCase {
+struct TCursorHintCase {
     const char* Title;
     int X;
     int Y;
@@ -30,7 +30,7 @@ struct THintCase {
     int ExpectedY;
 };
 
-void PrintTo(const THintCase& c, std::ostream* out)
+void PrintTo(const TCursorHintCase& c, std::ostream* out)
 {
     *out << c.Title;
 }
@@ -52,13 +52,13 @@ protected:
     TVNCursor Cursor;
 };
 
-class CursorHintPlacement : public CursorRulesTest, public testing::WithParamInterface<THintCase>
+class CursorHintPlacement : public CursorRulesTest, public testing::WithParamInterface<TCursorHintCase>
 {
 };
 
 TEST_P(CursorHintPlacement, KeepsTheHintOnTheScreen)
 {
-    const THintCase& c = GetParam();
+    const TCursorHintCase& c = GetParam();
     Cursor.X = static_cast<float>(c.X);
     Cursor.Y = static_cast<float>(c.Y);
     Cursor.DrawOwn = c.OwnPointer;
@@ -70,13 +70,13 @@ TEST_P(CursorHintPlacement, KeepsTheHintOnTheScreen)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CursorHintPlacement,
-    testing::Values(THintCase{"under the arrow", 400, 100, 100, 20, false, 350, 130},
-                    THintCase{"near the right edge", 790, 100, 100, 20, false, 700, 130},
-                    THintCase{"near the left edge", 10, 100, 100, 20, false, 0, 130},
-                    THintCase{"near the bottom", 400, 580, 100, 20, false, 350, 580},
-                    THintCase{"centred under the game's pointer", 100, 100, 40, 10, true, 96, 150},
-                    THintCase{"the game's pointer near the bottom", 100, 545, 40, 10, true, 96, 590},
-                    THintCase{"half pixels are cut", 100, 100, 41, 10.5f, false, 79, 139}));
+    testing::Values(TCursorHintCase{"under the arrow", 400, 100, 100, 20, false, 350, 130},
+                    TCursorHintCase{"near the right edge", 790, 100, 100, 20, false, 700, 130},
+                    TCursorHintCase{"near the left edge", 10, 100, 100, 20, false, 0, 130},
+                    TCursorHintCase{"near the bottom", 400, 580, 100, 20, false, 350, 580},
+                    TCursorHintCase{"centred under the game's pointer", 100, 100, 40, 10, true, 96, 150},
+                    TCursorHintCase{"the game's pointer near the bottom", 100, 545, 40, 10, true, 96, 590},
+                    TCursorHintCase{"half pixels are cut", 100, 100, 41, 10.5f, false, 79, 139}));
 
 TEST_F(CursorRulesTest, StartsUpWithTheUpPictureAndItsOwnDrawingOn)
 {

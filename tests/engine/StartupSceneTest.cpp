@@ -23,7 +23,7 @@
 namespace
 {
 
-constexpr uint32_t kRed = 0xFFE02020;
+constexpr uint32_t kSplashRed = 0xFFE02020;
 constexpr uint32_t kGreen = 0xFF20C040;
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 
@@ -106,7 +106,7 @@ protected:
 // 200, gone 51 frames later; then the logo.
 TEST_F(StartupSceneTest, ASplashFadesInHoldsAndFadesOutByItsSettings)
 {
-    Data.AddSolidPicture("first.splash", 200, 100, kRed);
+    Data.AddSolidPicture("first.splash", 200, 100, kSplashRed);
     Splashes(1, 5);
     Splash(0, "first.splash", 200, false, 30, 40);
     Start();
@@ -148,7 +148,7 @@ TEST_F(StartupSceneTest, ASplashFadesInHoldsAndFadesOutByItsSettings)
 
 TEST_F(StartupSceneTest, ACentredSplashIgnoresItsLeftAndTop)
 {
-    Data.AddSolidPicture("first.splash", 200, 100, kRed);
+    Data.AddSolidPicture("first.splash", 200, 100, kSplashRed);
     Splashes(1, 5);
     Splash(0, "first.splash", 100, true, 30, 40);
     Start();
@@ -160,7 +160,7 @@ TEST_F(StartupSceneTest, ACentredSplashIgnoresItsLeftAndTop)
 // A time shorter than the fade-in turns the fade round at once: the alpha jumps to 255 - a.
 TEST_F(StartupSceneTest, AShortTimeFadesOutBeforeTheSplashIsOpaque)
 {
-    Data.AddSolidPicture("first.splash", 200, 100, kRed);
+    Data.AddSolidPicture("first.splash", 200, 100, kSplashRed);
     Splashes(1, 5);
     Splash(0, "first.splash", 10);
     Start();
@@ -175,7 +175,7 @@ TEST_F(StartupSceneTest, AShortTimeFadesOutBeforeTheSplashIsOpaque)
 
 TEST_F(StartupSceneTest, SplashesFollowEachOtherAndAMissingPictureKeepsThePreviousOne)
 {
-    Data.AddSolidPicture("first.splash", 200, 100, kRed);
+    Data.AddSolidPicture("first.splash", 200, 100, kSplashRed);
     Data.AddSolidPicture("third.splash", 100, 100, kGreen);
     Splashes(3, 51);
     Splash(0, "first.splash", 20, false, 10, 10);
@@ -210,7 +210,7 @@ TEST_F(StartupSceneTest, ASplashWithoutAnyPictureStillEnds)
 // Mend: a fade speed of 0 would never finish a fade; it counts as 1.
 TEST_F(StartupSceneTest, AFadeSpeedOfZeroCountsAsOne)
 {
-    Data.AddSolidPicture("first.splash", 20, 20, kRed);
+    Data.AddSolidPicture("first.splash", 20, 20, kSplashRed);
     Splashes(1, 0);
     Splash(0, "first.splash", 300);
     Start();
@@ -230,7 +230,7 @@ TEST_F(StartupSceneTest, WithoutSplashesTheGameStartsWithTheLogo)
 // The logo: 200 ticks from its creation, then a fade-out at the engine's speed and command 70.
 TEST_F(StartupSceneTest, TheLogoHoldsFor200TicksThenHandsOverToTheLoadingScreen)
 {
-    Data.AddSolidPicture(TVNLogo::kPicture, 420, 320, kRed);
+    Data.AddSolidPicture(TVNLogo::kPicture, 420, 320, kSplashRed);
     Start();
     Game->Run(1);
     TVNLogo* logo = FindScene<TVNLogo>();
@@ -272,8 +272,8 @@ protected:
         for (const char* name : kLoaded) {
             Data.AddSolidPicture(name, 8, 8, kGreen);
         }
-        Data.AddSolidPicture("logo.image", 8, 8, kRed);
-        Data.AddSolidPicture("later.splash", 8, 8, kRed);
+        Data.AddSolidPicture("logo.image", 8, 8, kSplashRed);
+        Data.AddSolidPicture("later.splash", 8, 8, kSplashRed);
         Data.AddRecord("notes.txt", {'h', 'i'});
         ASSERT_TRUE(Data.AddGameFonts());
         Start();

@@ -437,20 +437,20 @@ public:
 
 enum class TPose : uint8_t { Standing, Crouching, Hanging, Jumping };
 
-struct TAttackCase {
+struct TPoseAttackCase {
     TPose Pose;
     int32_t Attack;
     int32_t After;
     const char* Sound;
 };
 
-class PlayerAttackTest : public PlayerMovementTest, public testing::WithParamInterface<TAttackCase>
+class PlayerAttackTest : public PlayerMovementTest, public testing::WithParamInterface<TPoseAttackCase>
 {
 };
 
 TEST_P(PlayerAttackTest, EachPoseHasItsAttackAndReturnsToIt)
 {
-    const TAttackCase& c = GetParam();
+    const TPoseAttackCase& c = GetParam();
     if (c.Pose == TPose::Hanging)
         StandOnGround(kLedge, 1);
     else
@@ -503,11 +503,11 @@ TEST_P(PlayerAttackTest, EachPoseHasItsAttackAndReturnsToIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Poses, PlayerAttackTest,
-    testing::Values(TAttackCase{TPose::Standing, kPlayerAttack, kPlayerStand, "player_attack.wav"},
-                    TAttackCase{TPose::Crouching, kPlayerAttackCrouch, kPlayerCrouch,
+    testing::Values(TPoseAttackCase{TPose::Standing, kPlayerAttack, kPlayerStand, "player_attack.wav"},
+                    TPoseAttackCase{TPose::Crouching, kPlayerAttackCrouch, kPlayerCrouch,
                                 "player_attackcrouch.wav"},
-                    TAttackCase{TPose::Hanging, kPlayerAttackHang, kPlayerHang, "player_attackhang.wav"},
-                    TAttackCase{TPose::Jumping, kPlayerAttackJump, kPlayerFall, "player_attackhang.wav"}));
+                    TPoseAttackCase{TPose::Hanging, kPlayerAttackHang, kPlayerHang, "player_attackhang.wav"},
+                    TPoseAttackCase{TPose::Jumping, kPlayerAttackJump, kPlayerFall, "player_attackhang.wav"}));
 
 TEST_F(PlayerMovementTest, RidingHeCarriesNoLanceAtTheReady)
 {

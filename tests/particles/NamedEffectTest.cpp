@@ -8,17 +8,17 @@
 namespace
 {
 
-struct TEffectCase {
+struct TNamedEffectCase {
     const char* Name;
     std::function<void()> Start;
 };
 
-std::ostream& operator<<(std::ostream& out, const TEffectCase& c)
+std::ostream& operator<<(std::ostream& out, const TNamedEffectCase& c)
 {
     return out << c.Name;
 }
 
-class NamedEffectTest : public ParticleTest, public ::testing::WithParamInterface<TEffectCase>
+class NamedEffectTest : public ParticleTest, public ::testing::WithParamInterface<TNamedEffectCase>
 {
 };
 
@@ -37,24 +37,24 @@ TEST_P(NamedEffectTest, RunsToItsEndAndLeavesNoSpriteBehind)
 
 INSTANTIATE_TEST_SUITE_P(
     ScreenEffects, NamedEffectTest,
-    ::testing::Values(TEffectCase{"SpecialItem", [] { SpecialItemEffect("Golden Spur", 2); }},
-                      TEffectCase{"ProgressLabel", [] { ProgressLabelEffect("SUPER!", "+50 points"); }},
-                      TEffectCase{"ScreenHitEnemy", [] { ScreenHitEnemy(300, 200); }},
-                      TEffectCase{"ScreenStonesLabel",
+    ::testing::Values(TNamedEffectCase{"SpecialItem", [] { SpecialItemEffect("Golden Spur", 2); }},
+                      TNamedEffectCase{"ProgressLabel", [] { ProgressLabelEffect("SUPER!", "+50 points"); }},
+                      TNamedEffectCase{"ScreenHitEnemy", [] { ScreenHitEnemy(300, 200); }},
+                      TNamedEffectCase{"ScreenStonesLabel",
                                   [] {
                                       ScreenStonesLabel({320, 380}, {207, 40}, "+1 stone");
                                   }},
-                      TEffectCase{"ScreenLifeLabel",
+                      TNamedEffectCase{"ScreenLifeLabel",
                                   [] {
                                       ScreenLifeLabel({320, 380}, {127, 40}, "+1 life");
                                   }},
-                      TEffectCase{"CurtainEdgeDust", [] { CurtainEdgeDust(); }},
-                      TEffectCase{"CurtainCentreDust", [] { CurtainCentreDust(); }},
-                      TEffectCase{"CurtainRingDust", [] { CurtainRingDust(); }},
-                      TEffectCase{"MagicCircle", [] { MagicCircleEffect(); }},
-                      TEffectCase{"TrophyFireworks", [] { TrophyFireworks(); }},
-                      TEffectCase{"EditSparkle", [] { EditSparkle(300, 200, 110); }}),
-    [](const ::testing::TestParamInfo<TEffectCase>& info) { return std::string(info.param.Name); });
+                      TNamedEffectCase{"CurtainEdgeDust", [] { CurtainEdgeDust(); }},
+                      TNamedEffectCase{"CurtainCentreDust", [] { CurtainCentreDust(); }},
+                      TNamedEffectCase{"CurtainRingDust", [] { CurtainRingDust(); }},
+                      TNamedEffectCase{"MagicCircle", [] { MagicCircleEffect(); }},
+                      TNamedEffectCase{"TrophyFireworks", [] { TrophyFireworks(); }},
+                      TNamedEffectCase{"EditSparkle", [] { EditSparkle(300, 200, 110); }}),
+    [](const ::testing::TestParamInfo<TNamedEffectCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(ParticleTest, EffectsWithoutAGameDoNothing)
 {

@@ -373,7 +373,7 @@ TEST(SpriteImage, APictureDroppedFromTheStoreIsNeverTouchedAgain)
 
 // --- Collision -----------------------------------------------------------------------------------
 
-TQuad Square(float left, float top, float size)
+TQuad SquareAt(float left, float top, float size)
 {
     return {TPoint2{left, top}, TPoint2{left + size, top}, TPoint2{left + size, top + size},
             TPoint2{left, top + size}};
@@ -414,7 +414,7 @@ TEST_P(SpriteCollision, OverlapInTheModeOfTheTestingSprite)
     }
     a->CollideMode = GetParam().Mode;
     a->CollideRect = {0, 0, 10, 10};
-    a->CollideQuadrangle = Square(0, 0, 10);
+    a->CollideQuadrangle = SquareAt(0, 0, 10);
     b->CollidePos = GetParam().PosB;
     b->CollideRect = GetParam().RectB;
     b->CollideQuadrangle = GetParam().QuadB;
@@ -435,8 +435,8 @@ INSTANTIATE_TEST_SUITE_P(
         TCollisionCase{"rectangles overlapping", kCollideRect, {}, {9, 9, 20, 20}, {}, true},
         TCollisionCase{"rectangles side by side", kCollideRect, {}, {10, 0, 20, 10}, {}, false},
         TCollisionCase{"rectangle inside", kCollideRect, {}, {2, 2, 4, 4}, {}, true},
-        TCollisionCase{"quadrangles overlapping", kCollideQuadrangle, {}, {}, Square(5, 5, 10), true},
-        TCollisionCase{"quadrangles sharing an edge", kCollideQuadrangle, {}, {}, Square(10, 0, 10), false},
+        TCollisionCase{"quadrangles overlapping", kCollideQuadrangle, {}, {}, SquareAt(5, 5, 10), true},
+        TCollisionCase{"quadrangles sharing an edge", kCollideQuadrangle, {}, {}, SquareAt(10, 0, 10), false},
         TCollisionCase{"diamond near the corner, boxes overlapping",
                        kCollideQuadrangle,
                        {},

@@ -23,7 +23,7 @@
 namespace
 {
 
-constexpr int kStageLimit = 9000;
+constexpr int kStageTickLimit = 9000;
 constexpr int kPanelLimit = 3000;
 constexpr int kMapLimit = 1200;
 
@@ -75,7 +75,7 @@ TEST_P(ScoresAgreeTest, TheHudThePanelAndTheWorldMapShowOneScore)
     ASSERT_TRUE(run.Feed(StoredSolution(GetParam()), error)) << error;
 
     std::optional<int32_t> lastHudScore;
-    for (int tick = 0; tick < kStageLimit && !run.Won() && !run.Lost(); ++tick) {
+    for (int tick = 0; tick < kStageTickLimit && !run.Won() && !run.Lost(); ++tick) {
         run.Run(1);
         if (std::optional<int32_t> shown = VisibleHudScore(run))
             lastHudScore = shown;

@@ -24,9 +24,9 @@ namespace fs = std::filesystem;
 // Go of the ready window, and how long a window takes to pop in before it takes clicks.
 constexpr int kReadyGoX = 400;
 constexpr int kReadyGoY = 400;
-constexpr int kWindowShown = 30;
+constexpr int kReadyWindowShown = 30;
 constexpr int kLoadingLimit = 400;
-constexpr int kSceneLimit = 400;
+constexpr int kStageSceneLimit = 400;
 
 std::string LevelName(int stage)
 {
@@ -203,13 +203,13 @@ int TimesIssued(const THeadlessGame& game, int command)
 int AnswerReadyWindow(THeadlessGame& game, int kind)
 {
     const char* scene = kind == kLevelCatapult ? TVNGameBonus::kName : "GamePlay";
-    if (!RunUntilShown(game, scene, kSceneLimit)) {
+    if (!RunUntilShown(game, scene, kStageSceneLimit)) {
         return -1;
     }
-    game.Run(kWindowShown);
+    game.Run(kReadyWindowShown);
     const int answers = TimesIssued(game, cmdGameplayReady);
     game.Click(game.Tick() + 1, kReadyGoX, kReadyGoY);
-    for (int tick = 0; tick < kWindowShown && TimesIssued(game, cmdGameplayReady) == answers; ++tick) {
+    for (int tick = 0; tick < kReadyWindowShown && TimesIssued(game, cmdGameplayReady) == answers; ++tick) {
         game.Run(1);
     }
     return TimesIssued(game, cmdGameplayReady) > answers ? game.Tick() : -1;

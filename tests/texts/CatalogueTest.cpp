@@ -15,14 +15,14 @@
 namespace
 {
 
-const std::filesystem::path kGameFolder = LH_BUILD_DIR;
+const std::filesystem::path kCatalogueGameFolder = LH_BUILD_DIR;
 const std::filesystem::path kSourceFolder = LH_SOURCE_DIR;
 
 // Looks `id` up in one catalogue alone, without English behind it: gettext hands back the very
 // pointer it was given when the catalogue lacks the id.
 bool CatalogueHas(const std::string& language, std::string_view id)
 {
-    SelectLanguage(language, kGameFolder);
+    SelectLanguage(language, kCatalogueGameFolder);
     setenv("LANGUAGE", language.c_str(), 1);
     textdomain("default");
     const std::string key(id);
@@ -70,7 +70,7 @@ TEST_P(EachLanguage, EveryGameMessageIdIsTranslated)
     for (const auto id : GameMessageIds())
         EXPECT_TRUE(CatalogueHas(GetParam(), id)) << '"' << id << "\" is missing";
 
-    SelectLanguage(GetParam(), kGameFolder);
+    SelectLanguage(GetParam(), kCatalogueGameFolder);
     for (const auto id : GameMessageIds())
         EXPECT_FALSE(Translate(id).empty()) << '"' << id << '"';
 }
@@ -95,7 +95,7 @@ TEST_P(EachLanguage, TextsTheGameCompletesLeaveOutWhatItAppends)
                                 "GameplayStatistics Total Points:",
                                 "GameplayStatistics Total BonusAddons:",
                                 "GameplayStatistics Stones:"};
-    SelectLanguage(GetParam(), kGameFolder);
+    SelectLanguage(GetParam(), kCatalogueGameFolder);
     for (const char* id : namedIds) {
         const std::string text = Translate(id);
         EXPECT_FALSE(text.ends_with('!')) << id << ": " << text;
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Catalogues, EachLanguage, ::testing::ValuesIn(ShippedLa
 
 TEST(Catalogues, EveryShippedLanguageIsBuilt)
 {
-    EXPECT_EQ(InstalledLanguages(kGameFolder), ShippedLanguages());
+    EXPECT_EQ(InstalledLanguages(kCatalogueGameFolder), ShippedLanguages());
 }
 
 TEST(CatalogueSources, ListExactlyTheGameMessageIds)

@@ -17,7 +17,7 @@
 namespace
 {
 
-const std::filesystem::path kGameFolder = LH_BUILD_DIR;
+const std::filesystem::path kLanguageGameFolder = LH_BUILD_DIR;
 
 TEST(LanguageCode, AcceptsOnlyLettersDigitsAndUnderscore)
 {
@@ -50,25 +50,25 @@ const ShownText kShownTexts[] = {
 
 TEST(SelectLanguage, PolishShowsPolishTexts)
 {
-    ASSERT_EQ(SelectLanguage("pl", kGameFolder), "pl");
+    ASSERT_EQ(SelectLanguage("pl", kLanguageGameFolder), "pl");
     for (const auto& text : kShownTexts)
         EXPECT_EQ(Translate(text.id), text.polish) << text.id;
 }
 
 TEST(SelectLanguage, EnglishShowsEnglishTexts)
 {
-    ASSERT_EQ(SelectLanguage("en", kGameFolder), "en");
+    ASSERT_EQ(SelectLanguage("en", kLanguageGameFolder), "en");
     for (const auto& text : kShownTexts)
         EXPECT_EQ(Translate(text.id), text.english) << text.id;
 }
 
 TEST(SelectLanguage, SwitchingLanguageTakesEffectAtOnce)
 {
-    SelectLanguage("pl", kGameFolder);
+    SelectLanguage("pl", kLanguageGameFolder);
     EXPECT_EQ(Translate("GUI_Menu Options"), "Opcje");
-    SelectLanguage("en", kGameFolder);
+    SelectLanguage("en", kLanguageGameFolder);
     EXPECT_EQ(Translate("GUI_Menu Options"), "Options");
-    SelectLanguage("pl", kGameFolder);
+    SelectLanguage("pl", kLanguageGameFolder);
     EXPECT_EQ(Translate("GUI_Menu Options"), "Opcje");
 }
 
@@ -76,14 +76,14 @@ TEST(SelectLanguage, FollowsTheConfigurationNotTheUsersLocale)
 {
     setenv("LANGUAGE", "pl", 1);
     setenv("LC_ALL", "pl_PL.UTF-8", 1);
-    EXPECT_EQ(SelectLanguage("en", kGameFolder), "en");
+    EXPECT_EQ(SelectLanguage("en", kLanguageGameFolder), "en");
     EXPECT_EQ(Translate("GUI_Menu Exit"), "Exit");
     unsetenv("LC_ALL");
 }
 
 TEST(SelectLanguage, LeavesNumbersInTheCLocale)
 {
-    SelectLanguage("pl", kGameFolder);
+    SelectLanguage("pl", kLanguageGameFolder);
     EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
     EXPECT_STREQ(std::localeconv()->decimal_point, ".");
     EXPECT_DOUBLE_EQ(std::strtod("2.5", nullptr), 2.5);
@@ -104,7 +104,7 @@ TEST(SelectLanguage, UnusableLanguageFallsBackToEnglish)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("Language \"") + c.configured + '"');
-        EXPECT_EQ(SelectLanguage(c.configured, kGameFolder), c.selected);
+        EXPECT_EQ(SelectLanguage(c.configured, kLanguageGameFolder), c.selected);
         EXPECT_EQ(Translate("GUI_Menu Play"), c.play);
     }
 }
@@ -112,7 +112,7 @@ TEST(SelectLanguage, UnusableLanguageFallsBackToEnglish)
 TEST(GameLanguages, EachIsBuiltAndNamedInItself)
 {
     const std::vector<std::string> expected = {"en", "pl", "de", "fr", "es", "it", "pt_BR"};
-    EXPECT_EQ(InstalledLanguages(kGameFolder), expected);
+    EXPECT_EQ(InstalledLanguages(kLanguageGameFolder), expected);
     const std::map<std::string, std::string> ownNames = {
         {"en", "English"},
         {"pl", "Polski"},
@@ -203,13 +203,13 @@ TEST(ChooseLanguage, SavedThenDesktopThenConfiguredThenEnglish)
 TEST(Translate, EmptyIdGivesEmptyText)
 {
     // gettext would answer an empty id with the catalogue's header.
-    SelectLanguage("pl", kGameFolder);
+    SelectLanguage("pl", kLanguageGameFolder);
     EXPECT_EQ(Translate(""), "");
 }
 
 TEST(Translate, UnknownIdComesBackUnchanged)
 {
-    SelectLanguage("pl", kGameFolder);
+    SelectLanguage("pl", kLanguageGameFolder);
     EXPECT_EQ(Translate("GUI_NoSuchWindow Title"), "GUI_NoSuchWindow Title");
 }
 
