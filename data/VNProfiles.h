@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/VNKeyBindings.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -88,6 +90,9 @@ public:
     int32_t FxVol = 0;
     // Index 0 is the best score.
     std::array<THighScore, kHighScoreCount> HighScores;
+    // The keys the player chose, kept in a section of their own; a file without it (one
+    // written before keys could be chosen) gives the default keys.
+    TKeyBindings Keys;
 
     int32_t ProfilesCount() const { return static_cast<int32_t>(List.size()); }
     // Throws std::out_of_range outside 0..ProfilesCount - 1.
