@@ -785,7 +785,8 @@ void TVNEngine::RouteInput(const TInputEvent& event)
         if (Gamepad == nullptr) {
             break;
         }
-        if (const std::optional<TMenuKey> key = Gamepad->Apply(event, *Keyboard);
+        if (const std::optional<TMenuKey> key =
+                Gamepad->Apply(event, *Keyboard, Profiles ? Profiles->Keys : TKeyBindings{});
             key && Flow != nullptr && !SceneChanging) {
             Flow->MenuKey(*key);
         }
