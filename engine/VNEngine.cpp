@@ -757,6 +757,10 @@ void TVNEngine::RouteInput(const TInputEvent& event)
         // A key held down repeats its key-down; only the first one presses a window's button.
         const bool repeated = Keyboard->LiveKey(gameKey);
         Keyboard->KeyEvent(gameKey, true);
+        // A key the controls window takes as a new key does nothing else.
+        if (!repeated && Flow != nullptr && !SceneChanging && Flow->TakeKey(gameKey)) {
+            break;
+        }
         const TShiftState shift{Keyboard->LiveKey(kKeyLeftShift) || Keyboard->LiveKey(kKeyRightShift),
                                 Keyboard->LiveKey(kKeyLeftCtrl) || Keyboard->LiveKey(kKeyRightCtrl),
                                 Keyboard->LiveKey(kKeyLeftAlt) || Keyboard->LiveKey(kKeyRightAlt)};

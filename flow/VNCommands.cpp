@@ -749,6 +749,13 @@ std::vector<TCommandScript> BuildScripts()
         {cmdGameplayOptionsDone,
          "cmdGameplayOptionsDone",
          {{1, OptionsDone({Open("GuiGameplayMenu")})}, {2, {Done()}}}},
+        {cmdOptionsControls,
+         "cmdOptionsControls",
+         {{1, {Click(), Close("GuiOptions"), Open("GuiControls")}}, {2, {Done()}}}},
+        // The keys are kept as soon as the player is done with them.
+        {cmdControlsDone,
+         "cmdControlsDone",
+         {{1, {Click(), Close("GuiControls"), Open("GuiOptions"), Save()}}, {2, {Done()}}}},
         {cmdNewProfileCancel,
          "cmdNewProfileCancel",
          {{1, {Click(), Close("GuiNewProfileEdit"), Open("GuiMyProfiles")}}, {2, {Done()}}}},

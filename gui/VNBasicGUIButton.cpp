@@ -100,8 +100,17 @@ bool TVNButton::Activate()
     if (!Clickable()) {
         return false;
     }
-    Game().IssueCommand(Command);
+    Click();
     return true;
+}
+
+void TVNButton::Click()
+{
+    if (OnClick) {
+        OnClick(*this);
+    } else {
+        Game().IssueCommand(Command);
+    }
 }
 
 void TVNButton::ShowFocus(bool focused)
@@ -118,7 +127,7 @@ void TVNButton::OnMouseUp(int, int)
 {
     ShowImage(HoverImage);
     if (Pressed && Enabled) {
-        Game().IssueCommand(Command);
+        Click();
     }
     MoveBy(kPressNudge.Release(Pressed));
 }

@@ -6,7 +6,8 @@
 #include <string>
 
 // A push button with a caption. A click (down and up without leaving it) issues its game
-// command; hovering lifts it by a pixel, pressing pushes it 2 right and 4 down.
+// command, or calls OnClick where the button acts within its window; hovering lifts it by a
+// pixel, pressing pushes it 2 right and 4 down.
 class TVNButton final : public TVNBasicGuiControl
 {
 public:
@@ -36,6 +37,7 @@ public:
     std::string HoverImage = "GUI_button.engine";
     int Font;
     uint8_t Command = 0;
+    TGuiEvent OnClick;
     TColorPair CurrentColors;
     // The keys' focus rests on the button: it is framed in gold.
     bool Focused = false;
@@ -46,4 +48,5 @@ protected:
 
 private:
     bool Usable() const { return Active && Enabled; }
+    void Click();
 };

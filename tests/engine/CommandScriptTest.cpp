@@ -199,7 +199,7 @@ TEST_F(CommandTest, EveryUsedNumberHasOneScriptNamedForIt)
         }
     }
     EXPECT_EQ(scripts, static_cast<int>(CommandScripts().size()));
-    EXPECT_EQ(scripts, 80);
+    EXPECT_EQ(scripts, 82);
 }
 
 } // namespace
