@@ -69,7 +69,13 @@ constexpr TControlRow kOptionsBottomRows[] = {
     {CheckBox, "OptionsWidescreen", "", "GUI_Options Widescreen", 400, 325, 101, cmdOptionsWidescreen},
     {CheckBox, "OptionsCustomCursors", "", "GUI_Options CustomCursors", 400, 360, 101,
      cmdOptionsCustomCursors},
-    {Button, "OptionsCredits", "GUI_nilbutton.engine", "GUI_Menu Credits", 400, 400, 101, cmdOptionsCredits},
+    {Button, "OptionsCredits", "GUI_nilbutton.engine", "GUI_Menu Credits", 510, 400, 101, cmdOptionsCredits},
+};
+
+// The keys have a window of their own, so the options stay short.
+constexpr TControlRow kOptionsControlsRow[] = {
+    {Button, "OptionsControls", "GUI_nilbutton.engine", "GUI_Options Controls", 290, 400, 101,
+     cmdOptionsControls},
 };
 
 // The credits dialog, opened from the options and after the last stage.
@@ -208,6 +214,7 @@ void ShowOptions(TVNBasicGUI& gui)
         AddVolumeSlider(gui, frame, slider);
     }
     AddControls(gui, frame, kOptionsBottomRows);
+    AddControls(gui, frame, kOptionsControlsRow);
     if (const TVNProfiles* profiles = Engine->Profiles.get()) {
         for (const auto& [name, setting] : {std::pair{"OptionsFullscreen", profiles->Fullscreen},
                                             std::pair{"OptionsWidescreen", profiles->Widescreen},

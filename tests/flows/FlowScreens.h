@@ -77,6 +77,10 @@ inline constexpr TSpot kPlayContinue{400, 330};
 inline constexpr TSpot kPlayNewGame{400, 380};
 inline constexpr TSpot kPlayBack{400, 422};
 
+// The options' links to the credits and to the controls window.
+inline constexpr TSpot kOptionsCredits{510, 400};
+inline constexpr TSpot kOptionsControls{290, 400};
+
 // OK of the best scores and of the credits.
 inline constexpr TSpot kScoresOk{400, 450};
 inline constexpr TSpot kCreditsOk{400, 450};

@@ -28,7 +28,7 @@ TEST(KeyboardFlowTest, EveryWindowIsLeftByEscapeAndConfirmedByEnter)
     // The options: Escape and Enter are both Done; their credits close by Escape.
     script.Click(kMenuOptions.X, kMenuOptions.Y).Wait(kWindowShown).Key("Escape").Wait(kWindowGone);
     script.Click(kMenuOptions.X, kMenuOptions.Y).Wait(kWindowShown);
-    script.Click(400, 400).Wait(kWindowShown).Key("Escape").Wait(kWindowShown).Key("Return").Wait(kWindowGone);
+    script.Click(kOptionsCredits.X, kOptionsCredits.Y).Wait(kWindowShown).Key("Escape").Wait(kWindowShown).Key("Return").Wait(kWindowGone);
 
     // The profiles: Escape and Enter are Done; a new player's prompt is cancelled by Escape and
     // confirmed by Enter; a name taken twice is refused, and that notice goes by Escape.

@@ -108,7 +108,7 @@ TEST_F(ScreenContrastTest, TextsOverArtAreReadableOnTheMainScreens)
 
     Click(kMenuOptions);
     Game->Run(kSettle);
-    Click({400, 400});
+    Click(kOptionsCredits);
     Game->Run(kSettle * 3);
     ExpectReadable("the credits", Control<TVNMemo>("GuiOptionsCredits_CreditsMemo").ShownLinesBox(),
                    "credits");
