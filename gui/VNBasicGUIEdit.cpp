@@ -191,11 +191,15 @@ void TVNEdit::KeyInput(int virtualKey, TShiftState shift)
     if (!Enabled) {
         return;
     }
-    if (virtualKey == kVkLeft || virtualKey == kVkRight) {
+    if (virtualKey == kVkLeft || virtualKey == kVkRight || virtualKey == kVkHome || virtualKey == kVkEnd) {
         if (virtualKey == kVkLeft && CaretPos > 0) {
             --CaretPos;
         } else if (virtualKey == kVkRight && CaretPos < Length()) {
             ++CaretPos;
+        } else if (virtualKey == kVkHome) {
+            CaretPos = 0;
+        } else if (virtualKey == kVkEnd) {
+            CaretPos = Length();
         }
         if (!shift.Shift) {
             AnchorPos = CaretPos;
