@@ -19,8 +19,8 @@ constexpr TControlRow kControlsRows[] = {
 };
 
 // The rows of actions: names on the left, key buttons on the right, a message line below.
-constexpr float kFirstRowY = 150;
-constexpr float kRowStep = 42;
+constexpr float kFirstRowY = 164;
+constexpr float kRowStep = 40;
 constexpr float kNameX = 190;
 constexpr float kKeyX = 490;
 constexpr float kMessageY = 398;

@@ -28,7 +28,7 @@ std::string ChooseKForJump()
     constexpr int kNewKey = kJumpButton + 10;
     constexpr int kControlsDone = kNewKey + 20;
     constexpr int kOptionsDone = kControlsDone + 60;
-    return Click(kOptions, 657, 540) + Click(kControls, 290, 400) + Click(kJumpButton, 490, 234) +
+    return Click(kOptions, 657, 540) + Click(kControls, 290, 400) + Click(kJumpButton, 490, 244) +
            std::to_string(kNewKey) + " key K\n" + Click(kControlsDone, 520, 450) +
            Click(kOptionsDone, 400, 450);
 }
