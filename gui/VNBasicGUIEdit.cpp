@@ -2,10 +2,12 @@
 
 #include "engine/VNEngine.h"
 #include "gui/VNBasicGUI.h"
+#include "gui/VNBasicGUIButton.h"
 #include "particles/VNParticleEffects.h"
 #include "platform/Canvas.h"
 #include "platform/FontStore.h"
 #include "platform/Keyboard.h"
+#include "platform/SpriteEngine.h"
 #include "sound/VNSoundEngine.h"
 
 #include <algorithm>
@@ -246,6 +248,11 @@ void TVNEdit::DoMove(float moveCount)
 {
     TVNBasicGuiControl::DoMove(moveCount);
     BlinkTicks = (BlinkTicks + 1) % kBlinkPeriod;
+    if (auto* button = NeedsText.empty()
+                           ? nullptr
+                           : dynamic_cast<TVNButton*>(Game().SpriteEngine->FindSprite(NeedsText))) {
+        button->SetActive(std::ranges::any_of(Characters, [](char32_t c) { return c != U' '; }));
+    }
 }
 
 void TVNEdit::DoDraw()

@@ -1001,6 +1001,33 @@ TEST_F(WindowScreenshotTest, MainMenuOptionsAndProfiles)
     }
 }
 
+// The prompts' Done cannot act on a name of nothing but spaces: it greys, Enter leaves the
+// prompt up and shows why, and a letter typed makes it act again.
+TEST_F(WindowsTest, NamePromptsDoneWaitsForANameAndSaysSo)
+{
+    ASSERT_NE(Build("GuiNewProfileEdit"), nullptr);
+    RunUntilOpen();
+    auto* edit = Find<TVNEdit>(TVNBasicGUI::kNewProfileEdit);
+    auto* done = Find<TVNButton>("GuiNewProfileEdit_NewProfileEditOK");
+    ASSERT_NE(edit, nullptr);
+    ASSERT_NE(done, nullptr);
+    EXPECT_TRUE(done->Active) << "the example name is a name";
+    edit->SetText("  ");
+    Run(1);
+    EXPECT_FALSE(done->Active);
+    EXPECT_EQ(done->ImageName(), done->InactiveImage);
+    Engine->Command = 0;
+    EXPECT_FALSE(Windows().PressWindowKey(TMenuKey::Confirm));
+    EXPECT_EQ(Engine->Command, 0);
+    EXPECT_TRUE(done->ShowsReason());
+    EXPECT_EQ(done->InactiveReason, Translate("GUI_NewProfile Type a name first"));
+    edit->SetText("Bo");
+    Run(1);
+    EXPECT_TRUE(done->Active);
+    EXPECT_TRUE(Windows().PressWindowKey(TMenuKey::Confirm));
+    EXPECT_EQ(Engine->Command, cmdNewProfileOK);
+}
+
 // --- The controls window ---
 
 // A key button pressed waits for a key: a key of another action and Enter are refused with a

@@ -81,6 +81,8 @@ const std::vector<std::string_view>& GameMessageIds()
         "GUI_NewProfile Example name",
         "GUI_NewProfile Done",
         "GUI_NewProfile Cancel",
+        "GUI_Play Nothing to continue yet",
+        "GUI_NewProfile Type a name first",
         "GUI_NewProfile_WrongName Conflict",
         "GUI_NewProfile_WrongName Conflict text1",
         "GUI_NewProfile_WrongName Conflict text2",
