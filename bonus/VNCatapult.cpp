@@ -156,10 +156,17 @@ void TVNCatapult::Steer(TVNBall& ball)
         return;
     if (!paused)
         SteerByKeys();
+    const uint8_t held = MouseCommand;
+    if (TappedCommand != kCatapultIdle)
+        MouseCommand = TappedCommand;
     Roll();
     ChangePower();
     if (MouseCommand == kCatapultFire && ball.Ready != 0)
         Fire(ball);
+    if (TappedCommand != kCatapultIdle)
+        MouseCommand = held;
+    TappedCommand = kCatapultIdle;
+    PressSeen = true;
     UpdateHint();
     if (!KeysLead)
         ApproachTarget();
@@ -339,14 +346,18 @@ void TVNCatapult::MousePress(int x, int y)
     }
     const TZone& zone = kZones[ZoneCommand(x, y)];
     MouseCommand = zone.Command;
+    PressSeen = false;
     PlayEffect(zone.Sound);
 }
 
 void TVNCatapult::MouseRelease()
 {
     if (MouseCommand == kCatapultPowerUp || MouseCommand == kCatapultPowerDown ||
-        MouseCommand == kCatapultFire)
+        MouseCommand == kCatapultFire) {
+        if (!PressSeen)
+            TappedCommand = MouseCommand;
         MouseCommand = kCatapultIdle;
+    }
 }
 
 void TVNCatapult::Release()
