@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace
 {
@@ -22,20 +23,36 @@ constexpr float kPowerStep = 0.1f;
 constexpr float kTargetSlack = 5;
 constexpr int32_t kFirstRidingStage = 6;
 
-// The catapult's keys: the arrows (or WASD) roll it and set the power while held; the jump and
-// strike keys fire. Later rows win when several are held.
+// The catapult's keys: the walking keys roll it, Up or W and the crouch keys set the power
+// while held; the jump and strike keys and Enter fire. Later rows win when several are held.
 struct TCatapultKey {
     TCatapultCommand Command;
-    std::array<int, 5> Codes; // 0: no further key
+    std::array<std::optional<TKeyAction>, 2> Actions;
+    std::array<int, 2> Keys; // 0: no further key
 };
 
 constexpr TCatapultKey kCatapultKeys[] = {
-    {kCatapultMoveLeft, {kKeyLeft, kKeyA}},
-    {kCatapultMoveRight, {kKeyRight, kKeyD}},
-    {kCatapultPowerUp, {kKeyUp, kKeyW}},
-    {kCatapultPowerDown, {kKeyDown, kKeyS}},
-    {kCatapultFire, {kKeySpace, kKeyEnter, kKeyLeftCtrl, kKeyRightCtrl, kKeyJ}},
+    {kCatapultMoveLeft, {TKeyAction::Left}, {}},
+    {kCatapultMoveRight, {TKeyAction::Right}, {}},
+    {kCatapultPowerUp, {}, {kKeyUp, kKeyW}},
+    {kCatapultPowerDown, {TKeyAction::Crouch}, {}},
+    {kCatapultFire, {TKeyAction::Jump, TKeyAction::Strike}, {kKeyEnter}},
 };
+
+// Whether any key of the row passes `test`. Up and W raise the power and never fire, even
+// while they are jump keys too.
+template <typename Test> bool AnyKeyOf(const TCatapultKey& row, const TKeyBindings& bindings, Test test)
+{
+    const auto passes = [&](int code) {
+        const bool raisesPower = row.Command == kCatapultFire && (code == kKeyUp || code == kKeyW);
+        return code != 0 && !raisesPower && test(code);
+    };
+    for (const std::optional<TKeyAction>& action : row.Actions) {
+        if (action && std::ranges::any_of(bindings.Keys(*action), passes))
+            return true;
+    }
+    return std::ranges::any_of(row.Keys, passes);
+}
 
 struct TZone {
     TCatapultCommand Command;
@@ -139,10 +156,17 @@ void TVNCatapult::Steer(TVNBall& ball)
         return;
     if (!paused)
         SteerByKeys();
+    const uint8_t held = MouseCommand;
+    if (TappedCommand != kCatapultIdle)
+        MouseCommand = TappedCommand;
     Roll();
     ChangePower();
     if (MouseCommand == kCatapultFire && ball.Ready != 0)
         Fire(ball);
+    if (TappedCommand != kCatapultIdle)
+        MouseCommand = held;
+    TappedCommand = kCatapultIdle;
+    PressSeen = true;
     UpdateHint();
     if (!KeysLead)
         ApproachTarget();
@@ -187,8 +211,10 @@ void TVNCatapult::SteerByKeys()
     const TKeyboard* keyboard = ::Engine->Keyboard.get();
     if (keyboard == nullptr)
         return;
-    const auto any = [keyboard](const TCatapultKey& key, bool (TKeyboard::*test)(int) const) {
-        return std::ranges::any_of(key.Codes, [&](int code) { return code != 0 && (keyboard->*test)(code); });
+    static const TKeyBindings kDefaultKeys;
+    const TKeyBindings& bindings = ::Engine->Profiles != nullptr ? ::Engine->Profiles->Keys : kDefaultKeys;
+    const auto any = [keyboard, &bindings](const TCatapultKey& key, bool (TKeyboard::*test)(int) const) {
+        return AnyKeyOf(key, bindings, [&](int code) { return (keyboard->*test)(code); });
     };
     // A key pressed takes the catapult over from the mouse; a press of the mouse takes it back.
     for (const TCatapultKey& key : kCatapultKeys) {
@@ -320,14 +346,18 @@ void TVNCatapult::MousePress(int x, int y)
     }
     const TZone& zone = kZones[ZoneCommand(x, y)];
     MouseCommand = zone.Command;
+    PressSeen = false;
     PlayEffect(zone.Sound);
 }
 
 void TVNCatapult::MouseRelease()
 {
     if (MouseCommand == kCatapultPowerUp || MouseCommand == kCatapultPowerDown ||
-        MouseCommand == kCatapultFire)
+        MouseCommand == kCatapultFire) {
+        if (!PressSeen)
+            TappedCommand = MouseCommand;
         MouseCommand = kCatapultIdle;
+    }
 }
 
 void TVNCatapult::Release()

@@ -19,7 +19,8 @@ enum TCatapultCommand : uint8_t {
 
 // The catapult of a catapult stage, steered with the mouse or the keys: a press above or below
 // it changes the power while held, beside it rolls it there along its base, on it throws the
-// ball; the arrows roll it and set the power, the jump and strike keys throw. It makes and owns its wheels, the knight beside it, his horse and the ball.
+// ball; the arrows roll it and set the power, the jump and strike keys throw. It makes and owns its wheels,
+// the knight beside it, his horse and the ball.
 class TVNCatapult final : public TFaderSprite
 {
 public:
@@ -58,6 +59,9 @@ public:
     std::string HintKey;
     // The keys steer until the next press of the mouse.
     bool KeysLead = false;
+    // A press let go before any tick saw it (a touchpad's tap): its command acts for one tick.
+    uint8_t TappedCommand = kCatapultIdle;
+    bool PressSeen = true;
 
 private:
     TVNBall* Ball() const;

@@ -16,6 +16,7 @@ constexpr const char* kProfilesSection = "PROFILES";
 constexpr const char* kGeneral = "GENERAL";
 constexpr const char* kLanguageKey = "Language";
 constexpr const char* kHighScoresSection = "HIGHSCORES GAME1";
+constexpr const char* kControlsSection = "CONTROLS";
 constexpr std::string_view kProfileSectionPrefix = "Profile_";
 constexpr int32_t kCapacityStep = 512;
 
@@ -65,6 +66,28 @@ TProfile ReadProfile(const TIniText& ini, int32_t index)
         profile.Trophy[trophy] = ini.ReadBool(section, "Trophy" + std::to_string(trophy), false);
     }
     return profile;
+}
+
+// A damaged or half-written block of keys gives the default keys, never a mixture.
+TKeyBindings ReadKeys(const TIniText& ini)
+{
+    TKeyBindings keys;
+    if (!ini.HasSection(kControlsSection)) {
+        return keys;
+    }
+    std::array<std::string, kKeyActionCount> texts;
+    for (TKeyAction action : kKeyActions) {
+        texts[static_cast<size_t>(action)] = ini.ReadString(kControlsSection, TKeyBindings::Name(action), "");
+    }
+    keys.SetFromTexts(texts);
+    return keys;
+}
+
+void WriteKeys(TIniText& ini, const TKeyBindings& keys)
+{
+    for (TKeyAction action : kKeyActions) {
+        ini.WriteString(kControlsSection, TKeyBindings::Name(action), keys.Text(action));
+    }
 }
 
 void WriteProfile(TIniText& ini, int32_t index, const TProfile& profile, int32_t level)
@@ -118,6 +141,7 @@ void TVNProfiles::StartFresh()
     MusicVol = Defaults.MusicVol;
     FxVol = Defaults.FxVol;
     DirectX9 = true;
+    Keys.Reset();
     ActualProfile = -1;
     List.clear();
     for (int k = 0; k < kHighScoreCount; ++k) {
@@ -192,6 +216,7 @@ void TVNProfiles::ReadFrom(const TIniText& ini)
         HighScores[k].Name = ini.ReadString(kHighScoresSection, "Name" + index, HighScores[k].Name);
         HighScores[k].Points = ini.ReadInteger(kHighScoresSection, "Points" + index, HighScores[k].Points);
     }
+    Keys = ReadKeys(ini);
 
     const int32_t count = std::clamp(claimedCount, 0, std::min(ProfileSectionsIn(ini), kMaxProfiles));
     SetCapacity(count);
@@ -222,6 +247,7 @@ TIniText TVNProfiles::BuildImage(const TProfileSaveInputs& inputs) const
     for (int k = 0; k < kHighScoreCount; ++k) {
         ini.WriteInteger(kHighScoresSection, "Points" + std::to_string(k), HighScores[k].Points);
     }
+    WriteKeys(ini, Keys);
     for (int32_t n = 0; n < ProfilesCount(); ++n) {
         const TProfile& profile = List[n];
         int32_t level = profile.Level;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/VNKeyBindings.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -91,6 +93,9 @@ public:
     // The language the game speaks (a catalogue code such as "pt_BR"), chosen in the options;
     // empty when the file names none (a first run, or a file from before the choice existed).
     std::string Language;
+    // The keys the player chose, kept in a section of their own; a file without it (one
+    // written before keys could be chosen) gives the default keys.
+    TKeyBindings Keys;
 
     int32_t ProfilesCount() const { return static_cast<int32_t>(List.size()); }
     // Throws std::out_of_range outside 0..ProfilesCount - 1.

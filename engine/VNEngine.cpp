@@ -775,6 +775,10 @@ void TVNEngine::RouteInput(const TInputEvent& event)
         // A key held down repeats its key-down; only the first one presses a window's button.
         const bool repeated = Keyboard->LiveKey(gameKey);
         Keyboard->KeyEvent(gameKey, true);
+        // A key the controls window takes as a new key does nothing else.
+        if (!repeated && Flow != nullptr && !SceneChanging && Flow->TakeKey(gameKey)) {
+            break;
+        }
         const TShiftState shift{Keyboard->LiveKey(kKeyLeftShift) || Keyboard->LiveKey(kKeyRightShift),
                                 Keyboard->LiveKey(kKeyLeftCtrl) || Keyboard->LiveKey(kKeyRightCtrl),
                                 Keyboard->LiveKey(kKeyLeftAlt) || Keyboard->LiveKey(kKeyRightAlt)};
@@ -803,7 +807,8 @@ void TVNEngine::RouteInput(const TInputEvent& event)
         if (Gamepad == nullptr) {
             break;
         }
-        if (const std::optional<TMenuKey> key = Gamepad->Apply(event, *Keyboard);
+        if (const std::optional<TMenuKey> key =
+                Gamepad->Apply(event, *Keyboard, Profiles ? Profiles->Keys : TKeyBindings{});
             key && Flow != nullptr && !SceneChanging) {
             Flow->MenuKey(*key);
         }

@@ -86,6 +86,9 @@ enum TGameCommand : uint8_t {
     cmdGameplayMenuRestart = 88,
     cmdGameplayMenuOptions = 89,
     cmdGameplayOptionsDone = 90,
+    // The controls window, between the options and the keys the player chooses.
+    cmdOptionsControls = 91,
+    cmdControlsDone = 92,
     // The options' language row: the next language, at once.
     cmdOptionsLanguage = 96,
 };

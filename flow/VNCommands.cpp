@@ -373,7 +373,10 @@ uint8_t AfterStage(TVNCommandSequencer& run)
 TCommandAction CreateProfileFrom(std::string_view edit, TActions created, TActions taken, TActions empty = {})
 {
     return [edit, created, taken, empty](TVNCommandSequencer& run) {
-        const std::string name = run.Services().EditText(edit);
+        // Spaces typed before or after a name are not part of it ("Ann " is Ann).
+        std::string name = run.Services().EditText(edit);
+        name.erase(0, name.find_first_not_of(' '));
+        name.erase(name.find_last_not_of(' ') + 1);
         TVNProfiles* profiles = run.Services().Profiles();
         if (name.empty()) {
             RunAll(empty, run);
@@ -749,6 +752,13 @@ std::vector<TCommandScript> BuildScripts()
         {cmdGameplayOptionsDone,
          "cmdGameplayOptionsDone",
          {{1, OptionsDone({Open("GuiGameplayMenu")})}, {2, {Done()}}}},
+        {cmdOptionsControls,
+         "cmdOptionsControls",
+         {{1, {Click(), Close("GuiOptions"), Open("GuiControls")}}, {2, {Done()}}}},
+        // The keys are kept as soon as the player is done with them.
+        {cmdControlsDone,
+         "cmdControlsDone",
+         {{1, {Click(), Close("GuiControls"), Open("GuiOptions"), Save()}}, {2, {Done()}}}},
         {cmdNewProfileCancel,
          "cmdNewProfileCancel",
          {{1, {Click(), Close("GuiNewProfileEdit"), Open("GuiMyProfiles")}}, {2, {Done()}}}},

@@ -1,15 +1,18 @@
 #include "flow/VNGameFlow.h"
 
+#include "bonus/VNGameBonus.h"
 #include "data/VNProfiles.h"
 #include "engine/VNCommandServices.h"
 #include "engine/VNCursor.h"
 #include "flow/VNGameScreen.h"
 #include "game/VNCamera.h"
+#include "game/VNGameplay.h"
 #include "game/VNMyPlayer.h"
 #include "gui/VNBasicGUI.h"
 #include "gui/VNBasicGUICheckBox.h"
 #include "particles/VNParticleSystem.h"
 #include "platform/Device.h"
+#include "platform/Keyboard.h"
 #include "platform/SpriteEngine.h"
 
 TVNGameFlow::TVNGameFlow(TVNEngine& engine) : Game(engine), Sequencer(engine) {}
@@ -61,6 +64,20 @@ void TVNGameFlow::KeyPress(char32_t character)
 bool TVNGameFlow::MenuKey(TMenuKey key)
 {
     return Game.GUI && Game.GUI->PressWindowKey(key);
+}
+
+bool TVNGameFlow::TakeKey(int keyCode)
+{
+    if (Game.GUI && Game.GUI->KeyChoice.Take(keyCode)) {
+        return true;
+    }
+    // Escape opens the menu by itself; a menu key of the player's own does so only in a stage,
+    // where it cannot be a letter of a name being typed.
+    const bool menuKey = keyCode != kKeyEscape && Game.Profiles != nullptr &&
+                         Game.Profiles->Keys.Has(TKeyAction::Menu, keyCode);
+    const bool inStage = Game.SpriteEngine->FindSprite(TVNGameplay::kName) != nullptr ||
+                         Game.SpriteEngine->FindSprite(TVNGameBonus::kName) != nullptr;
+    return menuKey && inStage && MenuKey(TMenuKey::Menu);
 }
 
 void TVNGameFlow::Click()

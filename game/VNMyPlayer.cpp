@@ -103,12 +103,15 @@ void TVNMyPlayer::DoMove(float moveCount)
     Collision();
     LoseGround();
     const TKeyboard* keyboard = ::Engine != nullptr ? ::Engine->Keyboard.get() : nullptr;
+    static const TKeyBindings kDefaultKeys;
+    const TKeyBindings& bindings =
+        ::Engine != nullptr && ::Engine->Profiles != nullptr ? ::Engine->Profiles->Keys : kDefaultKeys;
     // The keys and the mouse both steer; whichever the player used last leads. A key pressed
     // takes over from a click, and keys still held from before a click stay quiet until one
     // is pressed again.
-    if (TPlayerKeys(keyboard).AnySteeringKeyPressed())
+    if (TPlayerKeys(keyboard, bindings).AnySteeringKeyPressed())
         MouseLeads = false;
-    const TPlayerKeys keys(MouseLeads ? nullptr : keyboard);
+    const TPlayerKeys keys(MouseLeads ? nullptr : keyboard, bindings);
     const bool paused = ::Engine != nullptr && ::Engine->Paused;
     if (!paused && !IsFinalState(State) && State != kPlayerBounce) {
         TVNPlayerControls(*this, keys).Run();

@@ -2,7 +2,6 @@
 
 #include "engine/VNUtils.h"
 #include "game/VNMyPlayer.h"
-#include "platform/Keyboard.h"
 
 #include <algorithm>
 #include <array>
@@ -175,8 +174,8 @@ void TVNPlayerControls::StandStill()
 void TVNPlayerControls::CrouchWalk(const TPlayerSide& side)
 {
     // The arrows and the letters pair up: Down arrow with Up arrow, S with W.
-    const bool downHeld =
-        (Keys.KeyHeld(kKeyDown) && !Keys.KeyHeld(kKeyUp)) || (Keys.KeyHeld(kKeyS) && !Keys.KeyHeld(kKeyW));
+    const bool downHeld = (Keys.KeyHeld(TPlayerKey::Down, 0) && !Keys.KeyHeld(TPlayerKey::Up, 0)) ||
+                          (Keys.KeyHeld(TPlayerKey::Down, 1) && !Keys.KeyHeld(TPlayerKey::Up, 1));
     const bool wants = (Keys.Held(side.Key) && downHeld) || Hero.MouseAction == side.CrouchWalkIntent;
     if (!wants || Hero.VerticalMode == kVerticalClimbing || IsAttackState(Hero.State))
         return;
@@ -191,7 +190,8 @@ void TVNPlayerControls::CrouchWalk(const TPlayerSide& side)
 
 void TVNPlayerControls::FreezeCrouchWalk(const TPlayerSide& side)
 {
-    const bool downHeld = side.FreezesOnDownArrowOnly ? Keys.KeyHeld(kKeyDown) : Keys.Held(TPlayerKey::Down);
+    const bool downHeld =
+        side.FreezesOnDownArrowOnly ? Keys.KeyHeld(TPlayerKey::Down, 0) : Keys.Held(TPlayerKey::Down);
     if (Keys.Released(side.Key) && downHeld && Hero.State == side.CrouchWalkState && Grounded()) {
         Hero.State = kPlayerCrouched;
         Hero.DoAnimate = false;
@@ -243,8 +243,8 @@ void TVNPlayerControls::Uncrouch()
 void TVNPlayerControls::LookUp()
 {
     const bool wants = Keys.Held(TPlayerKey::Up) || Hero.MouseAction == 24;
-    const bool sideways =
-        Keys.KeyHeld(kKeyRight) || Keys.KeyHeld(kKeyLeft) || Keys.KeyHeld(kKeyD) || Keys.KeyHeld(kKeyS);
+    const bool sideways = Keys.KeyHeld(TPlayerKey::Right, 0) || Keys.KeyHeld(TPlayerKey::Left, 0) ||
+                          Keys.KeyHeld(TPlayerKey::Right, 1) || Keys.KeyHeld(TPlayerKey::Down, 1);
     if (wants && !sideways && Hero.VerticalMode != kVerticalClimbing && !IsAttackState(Hero.State) &&
         Hero.State != kPlayerLookUp && Grounded())
         Hero.Enter(kPlayerLookUp, kAnimLookUp, TPlayerPlay::Once);

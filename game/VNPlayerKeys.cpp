@@ -8,62 +8,62 @@
 namespace
 {
 
-struct TKeyGroup {
-    TPlayerKey Group;
-    std::array<int, 3> Codes; // 0: no further key
-};
-
-// Up and W jump as well as look up: a press jumps, holding on looks up once he stands again.
-// J strikes for players whose Ctrl keys sit awkwardly.
-constexpr std::array<TKeyGroup, 7> kKeyGroups = {{
-    {TPlayerKey::Right, {kKeyRight, kKeyD, 0}},
-    {TPlayerKey::Left, {kKeyLeft, kKeyA, 0}},
-    {TPlayerKey::Up, {kKeyUp, kKeyW, 0}},
-    {TPlayerKey::Down, {kKeyDown, kKeyS, 0}},
-    {TPlayerKey::Jump, {kKeySpace, kKeyUp, kKeyW}},
-    {TPlayerKey::Attack, {kKeyRightCtrl, kKeyLeftCtrl, kKeyJ}},
-    {TPlayerKey::Horse, {kKeyEnter, 0, 0}},
-}};
+// Up and W look up; they jump too as long as the jump keys are the default ones.
+constexpr TKeyBindings::TKeys kUpKeys = {kKeyUp, kKeyW, 0};
+constexpr TKeyBindings::TKeys kHorseKeys = {kKeyEnter, 0, 0};
 
 constexpr std::array kAllGroups = {TPlayerKey::Right, TPlayerKey::Left,   TPlayerKey::Up,   TPlayerKey::Down,
                                    TPlayerKey::Jump,  TPlayerKey::Attack, TPlayerKey::Horse};
 
-const std::array<int, 3>& CodesOf(TPlayerKey group)
-{
-    return kKeyGroups[static_cast<size_t>(group)].Codes;
-}
-
-template <typename Test> bool AnyOf(const TKeyboard* keyboard, TPlayerKey group, Test test)
-{
-    if (keyboard == nullptr)
-        return false;
-    for (int code : CodesOf(group)) {
-        if (code != 0 && test(*keyboard, code))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
+
+TKeyBindings::TKeys TPlayerKeys::CodesOf(TPlayerKey group) const
+{
+    switch (group) {
+    case TPlayerKey::Right:
+        return Bindings.Keys(TKeyAction::Right);
+    case TPlayerKey::Left:
+        return Bindings.Keys(TKeyAction::Left);
+    case TPlayerKey::Up:
+        return kUpKeys;
+    case TPlayerKey::Down:
+        return Bindings.Keys(TKeyAction::Crouch);
+    case TPlayerKey::Jump:
+        return Bindings.Keys(TKeyAction::Jump);
+    case TPlayerKey::Attack:
+        return Bindings.Keys(TKeyAction::Strike);
+    case TPlayerKey::Horse:
+        return kHorseKeys;
+    }
+    return {};
+}
+
+template <typename Test> bool TPlayerKeys::AnyOf(TPlayerKey group, Test test) const
+{
+    if (Keyboard == nullptr)
+        return false;
+    return std::ranges::any_of(CodesOf(group), [&](int code) { return code != 0 && test(*Keyboard, code); });
+}
 
 bool TPlayerKeys::Held(TPlayerKey group) const
 {
-    return AnyOf(Keyboard, group, [](const TKeyboard& keys, int code) { return keys.Key(code); });
+    return AnyOf(group, [](const TKeyboard& keys, int code) { return keys.Key(code); });
 }
 
 bool TPlayerKeys::Pressed(TPlayerKey group) const
 {
-    return AnyOf(Keyboard, group, [](const TKeyboard& keys, int code) { return keys.KeyPressed(code); });
+    return AnyOf(group, [](const TKeyboard& keys, int code) { return keys.KeyPressed(code); });
 }
 
 bool TPlayerKeys::Released(TPlayerKey group) const
 {
-    return AnyOf(Keyboard, group, [](const TKeyboard& keys, int code) { return keys.KeyReleased(code); });
+    return AnyOf(group, [](const TKeyboard& keys, int code) { return keys.KeyReleased(code); });
 }
 
-bool TPlayerKeys::KeyHeld(int keyCode) const
+bool TPlayerKeys::KeyHeld(TPlayerKey group, int index) const
 {
-    return Keyboard != nullptr && Keyboard->Key(keyCode);
+    const int code = CodesOf(group)[static_cast<size_t>(index)];
+    return Keyboard != nullptr && code != 0 && Keyboard->Key(code);
 }
 
 bool TPlayerKeys::AnySteeringKeyPressed() const

@@ -12,10 +12,10 @@
 #include "platform/SpriteEx.h"
 #include "sound/VNSoundEngine.h"
 
-#include <cmath>
-#include <vector>
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <vector>
 
 namespace
 {
@@ -216,6 +216,10 @@ bool TVNBasicGUI::PressWindowKey(TMenuKey key)
     if (key != TMenuKey::Confirm && key != TMenuKey::Back && key != TMenuKey::Menu) {
         return MoveFocus(*window, key);
     }
+    // B gives up waiting for a key before it leaves the window.
+    if (key == TMenuKey::Back && KeyChoice.Cancel()) {
+        return true;
+    }
     const TWindowKeys& keys = window->Keys;
     if (key == TMenuKey::Confirm && !window->Focus.empty()) {
         auto* focused = FindControl<TVNBasicGuiControl>(window->Name + "_" + window->Focus);
@@ -271,7 +275,8 @@ bool TVNBasicGUI::MoveFocus(TVNBasicGuiFrame& window, TMenuKey direction) const
         float best = std::numeric_limits<float>::max();
         for (const auto& [name, control] : candidates) {
             const float ahead = (control->X - current->X) * dx + (control->Y - current->Y) * dy;
-            const float aside = std::abs((control->X - current->X) * dy) + std::abs((control->Y - current->Y) * dx);
+            const float aside =
+                std::abs((control->X - current->X) * dy) + std::abs((control->Y - current->Y) * dx);
             if (control == current || ahead <= 0) {
                 continue;
             }

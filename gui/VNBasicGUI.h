@@ -2,6 +2,7 @@
 
 #include "engine/VNGameFlow.h"
 #include "gui/VNGuiWindows.h"
+#include "gui/VNKeyChoice.h"
 #include "platform/FontStore.h"
 #include "platform/InputEvent.h"
 
@@ -104,6 +105,9 @@ public:
     // A window key (Enter, Escape, the pad's A, B, Start): the topmost enabled window that
     // answers keys presses its control for it, as a click would. False when none did.
     bool PressWindowKey(TMenuKey key);
+
+    // The controls window's key buttons; a key pressed while one waits goes there first.
+    TVNKeyChoice KeyChoice;
 
     // --- Event handlers the builders bind to controls ---
 

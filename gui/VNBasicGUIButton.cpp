@@ -1,6 +1,7 @@
 #include "gui/VNBasicGUIButton.h"
 
 #include "engine/VNEngine.h"
+#include "engine/VNTextBacking.h"
 #include "gui/VNBasicGUI.h"
 #include "platform/Canvas.h"
 #include "platform/FontStore.h"
@@ -11,6 +12,11 @@ namespace
 // A press pushes a button 2 pixels right and 4 down.
 constexpr TVNPressNudge kPressNudge{2, 4};
 constexpr uint32_t kFocusColor = 0xFFFFD24A;
+// The caption of an inactive button: grey, not the wood's light text.
+constexpr TColorPair kInactiveColors{0xFFB4AEA6, 0xFF8C8680};
+// The reason stands on a band just above the button, over the window's plate rather than over
+// the controls below, which are drawn after it.
+constexpr float kReasonRise = 30;
 
 } // namespace
 
@@ -34,34 +40,59 @@ void TVNButton::DoDraw()
     }
     const float width = Game().Fonts->TextWidth(Font, Caption, ScaleY);
     const float height = Game().Fonts->TextHeight(Font, Caption, ScaleY);
-    DrawText(Font, Caption, X - width / 2, Y - height / 2, ScaleY, CurrentColors);
+    DrawText(Font, Caption, X - width / 2, Y - height / 2, ScaleY, Active ? CurrentColors : kInactiveColors);
+    if (ShowsReason()) {
+        DrawReason();
+    }
+}
+
+bool TVNButton::ShowsReason() const
+{
+    return !Active && !InactiveReason.empty() && Enabled && (MouseInside || ReasonTicks > 0);
+}
+
+void TVNButton::DoMove(float moveCount)
+{
+    TVNBasicGuiControl::DoMove(moveCount);
+    if (ReasonTicks > 0) {
+        --ReasonTicks;
+    }
+}
+
+void TVNButton::DrawReason() const
+{
+    const int font = Game().SmallFont;
+    const float width = Game().Fonts->TextWidth(font, InactiveReason, 1);
+    const float height = Game().Fonts->TextHeight(font, InactiveReason, 1);
+    const TTextBox box{X - width / 2, Y - kReasonRise - height, width, height};
+    DrawTextBacking(box, Alpha);
+    DrawText(font, InactiveReason, box.Left, box.Top, 1, Gui.TextColors);
 }
 
 void TVNButton::SetEnabled(bool enabled)
 {
     TVNBasicGuiControl::SetEnabled(enabled);
-    if (enabled) {
-        ShowImage(NormalImage);
-    } else {
-        ShowImage(DisabledImage);
+    ShowImage(RestImage());
+    if (!enabled) {
         SetCursorShape(kCursorDefault);
     }
 }
 
 void TVNButton::SetActive(bool active)
 {
+    if (active == Active) {
+        return;
+    }
     Active = active;
-    if (active) {
-        ShowImage(NormalImage);
-    } else {
-        ShowImage(DisabledImage);
+    ShowImage(Usable() && MouseInside ? HoverImage : RestImage());
+    if (!active) {
         SetCursorShape(kCursorDefault);
     }
 }
 
 void TVNButton::SetPictures(const std::string& imageName)
 {
-    NormalImage = DisabledImage = PressedImage = HoverImage = imageName;
+    NormalImage = DisabledImage = PressedImage = HoverImage = InactiveImage = imageName;
     ShowImage(imageName);
 }
 
@@ -72,36 +103,55 @@ bool TVNButton::Clickable() const
 
 void TVNButton::OnMouseEnter()
 {
-    if (Usable()) {
-        ShowImage(HoverImage);
-        CurrentColors = Gui.HotTextColors;
-    } else {
-        ShowImage(DisabledImage);
+    if (!Usable()) {
+        return;
     }
+    ShowImage(HoverImage);
+    CurrentColors = Gui.HotTextColors;
     MoveBy(kPressNudge.Enter());
+    Lifted = true;
 }
 
 void TVNButton::OnMouseLeave()
 {
-    ShowImage(Usable() ? NormalImage : DisabledImage);
-    MoveBy(kPressNudge.Leave(Pressed));
+    ShowImage(RestImage());
+    // Only a lift the pointer made is taken back: the button may have become active under it.
+    MoveBy(Lifted ? kPressNudge.Leave(Pressed) : kPressNudge.Release(Pressed));
+    Lifted = false;
     CurrentColors = Gui.TextColors;
     SetCursorShape(kCursorDefault);
 }
 
 void TVNButton::OnMouseDown(int, int)
 {
+    if (!Usable()) {
+        return;
+    }
     ShowImage(PressedImage);
     MoveBy(kPressNudge.Press(Pressed));
 }
 
 bool TVNButton::Activate()
 {
+    if (!Active && TVNBasicGuiControl::Clickable()) {
+        // Enter or A on a button that cannot act: it says why instead.
+        ReasonTicks = kReasonTicks;
+        return false;
+    }
     if (!Clickable()) {
         return false;
     }
-    Game().IssueCommand(Command);
+    Click();
     return true;
+}
+
+void TVNButton::Click()
+{
+    if (OnClick) {
+        OnClick(*this);
+    } else {
+        Game().IssueCommand(Command);
+    }
 }
 
 void TVNButton::ShowFocus(bool focused)
@@ -116,9 +166,12 @@ void TVNButton::ShowFocus(bool focused)
 
 void TVNButton::OnMouseUp(int, int)
 {
+    if (!Usable()) {
+        return;
+    }
     ShowImage(HoverImage);
-    if (Pressed && Enabled) {
-        Game().IssueCommand(Command);
+    if (Pressed) {
+        Click();
     }
     MoveBy(kPressNudge.Release(Pressed));
 }

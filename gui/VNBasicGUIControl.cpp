@@ -68,7 +68,7 @@ TRect TVNBasicGuiControl::ImageBounds() const
 
 void TVNBasicGuiControl::UpdateMouseRect()
 {
-    MouseRect = Clickable() ? MouseArea() : TRect{};
+    MouseRect = Hoverable() ? MouseArea() : TRect{};
     if (ShowsHand() && MouseOver(MouseX, MouseY)) {
         SetCursorShape(kCursorHand);
     }

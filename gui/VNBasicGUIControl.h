@@ -51,7 +51,10 @@ protected:
     // Whether the control may take the mouse this tick (enabled and fully popped in); subclasses
     // add their own conditions.
     virtual bool Clickable() const;
-    // The rectangle that takes the mouse while Clickable; empty by default (no mouse at all).
+    // Whether the control feels the pointer this tick (its enter, leave and presses); the same
+    // as Clickable unless a control also answers the pointer when it cannot act.
+    virtual bool Hoverable() const { return Clickable(); }
+    // The rectangle that takes the mouse while Hoverable; empty by default (no mouse at all).
     virtual TRect MouseArea() const;
     // Whether the hand cursor shows while the pointer is over the control.
     virtual bool ShowsHand() const { return true; }

@@ -2,10 +2,12 @@
 
 #include "engine/VNEngine.h"
 #include "gui/VNBasicGUI.h"
+#include "gui/VNBasicGUIButton.h"
 #include "particles/VNParticleEffects.h"
 #include "platform/Canvas.h"
 #include "platform/FontStore.h"
 #include "platform/Keyboard.h"
+#include "platform/SpriteEngine.h"
 #include "sound/VNSoundEngine.h"
 
 #include <algorithm>
@@ -191,11 +193,15 @@ void TVNEdit::KeyInput(int virtualKey, TShiftState shift)
     if (!Enabled) {
         return;
     }
-    if (virtualKey == kVkLeft || virtualKey == kVkRight) {
+    if (virtualKey == kVkLeft || virtualKey == kVkRight || virtualKey == kVkHome || virtualKey == kVkEnd) {
         if (virtualKey == kVkLeft && CaretPos > 0) {
             --CaretPos;
         } else if (virtualKey == kVkRight && CaretPos < Length()) {
             ++CaretPos;
+        } else if (virtualKey == kVkHome) {
+            CaretPos = 0;
+        } else if (virtualKey == kVkEnd) {
+            CaretPos = Length();
         }
         if (!shift.Shift) {
             AnchorPos = CaretPos;
@@ -242,6 +248,11 @@ void TVNEdit::DoMove(float moveCount)
 {
     TVNBasicGuiControl::DoMove(moveCount);
     BlinkTicks = (BlinkTicks + 1) % kBlinkPeriod;
+    if (auto* button = NeedsText.empty()
+                           ? nullptr
+                           : dynamic_cast<TVNButton*>(Game().SpriteEngine->FindSprite(NeedsText))) {
+        button->SetActive(std::ranges::any_of(Characters, [](char32_t c) { return c != U' '; }));
+    }
 }
 
 void TVNEdit::DoDraw()

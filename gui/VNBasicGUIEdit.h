@@ -45,6 +45,9 @@ public:
     // Caret blink, 0 to 40: the caret shows while below 20.
     int BlinkTicks = 0;
     bool Selecting = false;
+    // A button (full sprite name) that can act only while the text holds more than spaces: the
+    // prompts' Done. Empty: none.
+    std::string NeedsText;
     std::string EnabledImage = "GUI_edit.engine";
     std::string DisabledImage = "GUI_edit.engine";
 

@@ -50,6 +50,26 @@ void TVNTrackBar::DoDraw()
     const float x = X - static_cast<float>(PatternWidth()) / 2 * ScaleX;
     const float y = Y - thumbHeight / 2 - captionHeight - 2;
     DrawText(Game().SmallFont, Caption, x, y, ScaleY, Gui.TextColors);
+    const std::string value = std::to_string(ReadValue());
+    const float valueWidth = Game().Fonts->TextWidth(Game().SmallFont, value, ScaleY);
+    DrawText(Game().SmallFont, value, X + static_cast<float>(PatternWidth()) / 2 * ScaleX - valueWidth, y,
+             ScaleY, Gui.TextColors);
+}
+
+void TVNTrackBar::OnMouseDown(int x, int)
+{
+    TVNTrackButton* thumb = Thumb();
+    if (thumb == nullptr) {
+        return;
+    }
+    const float halfTrack = static_cast<float>(TrackLength / 2);
+    thumb->X = std::clamp(static_cast<float>(x), X - halfTrack, X + halfTrack);
+    // What a drag to this place and a release there would have said.
+    for (const TGuiEvent& event : {thumb->OnDrag, thumb->OnClick}) {
+        if (event) {
+            event(*thumb);
+        }
+    }
 }
 
 void TVNTrackBar::SetEnabled(bool enabled)

@@ -6,8 +6,9 @@
 
 class TVNTrackButton;
 
-// A slider: a bar with a caption above its left end and a thumb (a sprite of its own, named
-// by ThumbName) that travels TrackLength pixels along it. Value runs from 0 to MaxValue.
+// A slider: a bar with a caption above its left end, its value above its right end, and a
+// thumb (a sprite of its own, named by ThumbName) that travels TrackLength pixels along it.
+// Value runs from 0 to MaxValue. A press on the bar moves the thumb there, as a drag would.
 class TVNTrackBar final : public TVNBasicGuiControl
 {
 public:
@@ -17,6 +18,7 @@ public:
     void DoMove(float moveCount) override;
     void DoDraw() override;
     void SetEnabled(bool enabled) override;
+    void OnMouseDown(int x, int y) override;
 
     // Puts the thumb where value `value` lies on the track.
     void SetValue(int value);
@@ -33,8 +35,7 @@ public:
     std::string ThumbName;
 
 protected:
-    // The bar itself reacts to nothing, so it never shows the hand.
-    bool Clickable() const override { return false; }
+    TRect MouseArea() const override { return ImageBounds(); }
 
 private:
     TVNTrackButton* Thumb() const;

@@ -8,4 +8,5 @@ void RegisterWindowBuilders(TVNBasicGUI& gui)
     RegisterProfileWindows(gui);
     RegisterFlowWindows(gui);
     RegisterHintWindows(gui);
+    RegisterControlsWindow(gui);
 }

@@ -255,6 +255,7 @@ void ShowPlay(TVNBasicGUI& gui)
     // Nothing to continue: the button stays in view, greyed, and the pointer offers a new game.
     if (auto* resume = WindowControl<TVNButton>(frame, "PlayContinue")) {
         resume->SetActive(false);
+        resume->InactiveReason = GuiText("GUI_Play Nothing to continue yet");
     }
     PointTo(gui, frame, "PlayNewGame");
 }

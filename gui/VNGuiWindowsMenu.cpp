@@ -70,7 +70,7 @@ constexpr TControlRow kOptionsBottomRows[] = {
     {CheckBox, "OptionsWidescreen", "", "GUI_Options Widescreen", 400, 325, 101, cmdOptionsWidescreen},
     {CheckBox, "OptionsCustomCursors", "", "GUI_Options CustomCursors", 400, 360, 101,
      cmdOptionsCustomCursors},
-    {Button, "OptionsCredits", "GUI_nilbutton.engine", "GUI_Menu Credits", 400, 422, 101, cmdOptionsCredits},
+    {Button, "OptionsCredits", "GUI_nilbutton.engine", "GUI_Menu Credits", 510, 422, 101, cmdOptionsCredits},
 };
 
 // The language row: its caption in the language in use, then that language's own name, which
@@ -78,6 +78,12 @@ constexpr TControlRow kOptionsBottomRows[] = {
 constexpr TControlRow kOptionsLanguageRows[] = {
     {Button, "OptionsLanguage", "GUI_nilbutton.engine", "GUI_Options Language:", 400, 390, 101,
      cmdOptionsLanguage},
+};
+
+// The keys have a window of their own, so the options stay short.
+constexpr TControlRow kOptionsControlsRow[] = {
+    {Button, "OptionsControls", "GUI_nilbutton.engine", "GUI_Options Controls", 290, 422, 101,
+     cmdOptionsControls},
 };
 
 // The credits dialog, opened from the options and after the last stage.
@@ -225,6 +231,7 @@ void ShowOptions(TVNBasicGUI& gui)
     }
     AddControls(gui, frame, kOptionsBottomRows);
     AddLanguageRow(gui, frame);
+    AddControls(gui, frame, kOptionsControlsRow);
     if (const TVNProfiles* profiles = Engine->Profiles.get()) {
         for (const auto& [name, setting] : {std::pair{"OptionsFullscreen", profiles->Fullscreen},
                                             std::pair{"OptionsWidescreen", profiles->Widescreen},

@@ -2,6 +2,7 @@
 // for another player), the name-taken notice and the delete question.
 #include "data/VNProfiles.h"
 #include "engine/VNGameCommands.h"
+#include "gui/VNBasicGUIButton.h"
 #include "gui/VNBasicGUIEdit.h"
 #include "gui/VNBasicGUIForm.h"
 #include "gui/VNBasicGUIListBox.h"
@@ -171,6 +172,10 @@ void ShowNamePrompt(TVNBasicGUI& gui, const TNamePrompt& prompt)
                          prompt.Command};
     AddControls(gui, frame, {&ok, 1});
     frame.Keys.Confirm = okName;
+    edit.NeedsText = frame.Name + "_" + okName;
+    if (auto* done = WindowControl<TVNButton>(frame, okName)) {
+        done->InactiveReason = GuiText("GUI_NewProfile Type a name first");
+    }
     if (cancels) {
         const std::string cancelName = prefix + "Cancel";
         const TControlRow cancel{Button,         cancelName,       "GUI_gameplaybutton.engine",

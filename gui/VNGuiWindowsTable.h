@@ -84,3 +84,4 @@ void RegisterMenuWindows(TVNBasicGUI& gui);
 void RegisterProfileWindows(TVNBasicGUI& gui);
 void RegisterFlowWindows(TVNBasicGUI& gui);
 void RegisterHintWindows(TVNBasicGUI& gui);
+void RegisterControlsWindow(TVNBasicGUI& gui);

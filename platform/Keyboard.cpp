@@ -154,6 +154,16 @@ std::string ScanCodeName(int sdlScanCode)
     return SDL_GetScancodeName(static_cast<SDL_Scancode>(sdlScanCode));
 }
 
+std::string GameKeyName(int gameKeyCode)
+{
+    for (const TKeyMapping& key : kKeys) {
+        if (key.Game == gameKeyCode) {
+            return SDL_GetScancodeName(key.Sdl);
+        }
+    }
+    return {};
+}
+
 void TKeyboard::KeyEvent(int keyCode, bool down)
 {
     if (Valid(keyCode)) {

@@ -54,6 +54,9 @@ int VirtualKeyCode(int sdlScanCode);
 // SDL scan code of a key name such as "Left", "Return", "A" or "Left Ctrl"; 0 when unknown.
 int ScanCodeFromName(const std::string& name);
 std::string ScanCodeName(int sdlScanCode);
+// The name of a key by its game scan code, as the keyboard's maker prints it ("Space",
+// "Left Ctrl", "K"); empty for a code no key has.
+std::string GameKeyName(int gameKeyCode);
 
 // Keyboard state polled once per tick: key events only change the live state, and Poll takes
 // a snapshot of it, so a key is "held" for whole ticks and "pressed" or "released" in exactly

@@ -320,6 +320,25 @@ TEST(CatapultTest, AFireClickThrowsTheBallUsingAStone)
     EXPECT_EQ(scene.StonesLeft(), 2);
 }
 
+// A touchpad's tap: the button goes down and up before a tick sees it held; the throw and a
+// step of power still happen.
+TEST(CatapultTest, ATapWithinOneTickStillThrowsAndStepsThePower)
+{
+    TCatapultStageGame stage({BaseAt(200, 450)});
+    ASSERT_TRUE(stage.Start());
+    TVNCatapult& catapult = *stage.Catapult();
+    const float power = stage.Hud()->Power;
+    stage.Hold(static_cast<int>(catapult.X), static_cast<int>(catapult.Y) + catapult.PatternHeight() / 3 + 1,
+               0);
+    stage.Run(3);
+    EXPECT_LT(stage.Hud()->Power, power) << "one step of power down";
+    stage.Hold(static_cast<int>(catapult.X), static_cast<int>(catapult.Y), 0);
+    stage.Run(3);
+    EXPECT_EQ(stage.Ball()->Ready, 0) << "thrown";
+    EXPECT_EQ(stage.Scene()->StonesLeft(), 2);
+    EXPECT_EQ(catapult.MouseCommand, kCatapultIdle) << "nothing stays held after the tap";
+}
+
 TEST(CatapultTest, APlayerWithoutStonesGetsOneFreeStone)
 {
     TCatapultStageGame stage({BaseAt(200, 450), 4, 0});

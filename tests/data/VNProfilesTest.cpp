@@ -156,7 +156,7 @@ TEST_F(Profiles, FileListsSectionsAndKeysInOrder)
     ASSERT_TRUE(store.Save({75, 4000, TestLevelKind}));
     const TIniText ini = ReadIni();
     EXPECT_EQ(ini.SectionNames(),
-              (std::vector<std::string>{"PROFILES", "GENERAL", "HIGHSCORES GAME1", "Profile_0"}));
+              (std::vector<std::string>{"PROFILES", "GENERAL", "HIGHSCORES GAME1", "CONTROLS", "Profile_0"}));
     EXPECT_EQ(ini.ReadInteger("PROFILES", "ProfilesCount", -1), 1);
     EXPECT_EQ(ini.ReadInteger("PROFILES", "ActualProfile", -9), 0);
     EXPECT_EQ(ini.ReadString("GENERAL", "Options", ""), "0");
@@ -320,6 +320,44 @@ TEST_F(Profiles, TheChosenLanguageIsKeptAndAnOlderFileHasNone)
     // ... and saving it again writes no language of its own.
     ASSERT_TRUE(older.Save({30, 4000, TestLevelKind}));
     EXPECT_EQ(ReadIni().ReadString("GENERAL", "Language", "none"), "none");
+}
+
+TEST_F(Profiles, ChosenKeysAreSavedAndLoaded)
+{
+    TVNProfiles store = MakeStore();
+    store.Load();
+    ASSERT_TRUE(store.Keys.Assign(TKeyAction::Jump, 37));
+    ASSERT_TRUE(store.Save({75, 4000, nullptr}));
+    EXPECT_EQ(ReadIni().ReadString("CONTROLS", "Jump", ""), "37");
+    EXPECT_EQ(ReadIni().ReadString("CONTROLS", "Left", ""), "203 30");
+
+    TVNProfiles loaded = MakeStore();
+    ASSERT_TRUE(loaded.Load());
+    EXPECT_EQ(loaded.Keys, store.Keys);
+    EXPECT_TRUE(loaded.Keys.Has(TKeyAction::Jump, 37));
+    EXPECT_FALSE(loaded.Keys.Has(TKeyAction::Jump, 57));
+}
+
+// A file from before keys could be chosen, and blocks of keys that cannot be trusted: every
+// action keeps its default keys.
+TEST_F(Profiles, OlderOrDamagedKeysLoadAsTheDefaults)
+{
+    const std::string head = "[PROFILES]\r\nProfilesCount=1\r\n[Profile_0]\r\nName=A\r\n";
+    const std::string full = "Left=203\r\nRight=205\r\nStrike=29\r\nCrouch=208\r\nMenu=1\r\n";
+    for (const std::string& controls : std::vector<std::string>{
+             "", "[CONTROLS]\r\nJump=37\r\n", "[CONTROLS]\r\nJump=203\r\n" + full,
+             "[CONTROLS]\r\nJump=x\r\n" + full, "[CONTROLS]\r\nJump=999\r\n" + full,
+             "[CONTROLS]\r\nJump=28\r\n" + full, "[CONTROLS]\r\nJump=1 2 3 4\r\n" + full}) {
+        WriteIni(head + controls);
+        TVNProfiles store = MakeStore();
+        store.Load();
+        EXPECT_TRUE(store.Keys.IsDefault()) << controls;
+        EXPECT_EQ(store.Profile(0).Name, "A") << "the profiles load whatever the keys";
+    }
+    WriteIni(head + "[CONTROLS]\r\nJump=37 44\r\n" + full);
+    TVNProfiles store = MakeStore();
+    store.Load();
+    EXPECT_TRUE(store.Keys.Has(TKeyAction::Jump, 44)) << "a sound block is taken as it stands";
 }
 
 TEST_F(Profiles, DamagedFileIsMovedAsideAndTheGameStartsAfresh)

@@ -329,9 +329,24 @@ TEST_F(CommandTest, ATakenNameOpensTheWrongNameWindowAndAnEmptyOneDoesNothing)
     Services->Edits[std::string(kNewEdit)] = "ADA";
     EXPECT_EQ(Transcript(cmdNewProfileOK),
               "1: play gui_button.wav | close GuiNewProfileEdit | open GuiNewProfileWrongName; 2: done");
-    Services->Edits[std::string(kNewEdit)] = "";
-    EXPECT_EQ(Transcript(cmdNewProfileOK), "2: done");
+    for (const char* blank : {"", "   "}) {
+        Services->Edits[std::string(kNewEdit)] = blank;
+        EXPECT_EQ(Transcript(cmdNewProfileOK), "2: done") << '"' << blank << '"';
+    }
     EXPECT_EQ(Profiles->ProfilesCount(), 1);
+}
+
+TEST_F(CommandTest, SpacesAroundANewNameAreNotPartOfIt)
+{
+    AddProfile("Ada");
+    Services->Edits[std::string(kNewEdit)] = "  Brom Hal ";
+    Transcript(cmdNewProfileOK);
+    ASSERT_EQ(Profiles->ProfilesCount(), 2);
+    EXPECT_EQ(Profiles->Current()->Name, "Brom Hal");
+    Services->Edits[std::string(kNewEdit)] = " ada";
+    EXPECT_EQ(Transcript(cmdNewProfileOK),
+              "1: play gui_button.wav | close GuiNewProfileEdit | open GuiNewProfileWrongName; 2: done")
+        << "a taken name with a space before it is still taken";
 }
 
 TEST_F(CommandTest, DeletingOnlyWithARowOfTheListSelected)

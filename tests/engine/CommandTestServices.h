@@ -124,6 +124,7 @@ public:
     void KeyDown(int, TShiftState) override {}
     void KeyPress(char32_t) override {}
     bool MenuKey(TMenuKey) override { return false; }
+    bool TakeKey(int) override { return false; }
     void Click() override {}
     void DisplayModeSwitched() override {}
 

@@ -32,12 +32,13 @@ protected:
     // The event applied, then the keyboard read as a tick's end reads it.
     std::optional<TMenuKey> Apply(const TInputEvent& event)
     {
-        const std::optional<TMenuKey> key = Pad.Apply(event, Keys);
+        const std::optional<TMenuKey> key = Pad.Apply(event, Keys, Bindings);
         Keys.Poll();
         return key;
     }
 
     TKeyboard Keys;
+    TKeyBindings Bindings;
     TVNGamepad Pad;
 };
 
@@ -59,7 +60,8 @@ TEST_P(GamepadButtonTest, HoldsItsKeyWhileHeld)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pad, GamepadButtonTest,
-                         testing::Values(TButtonCase{kPadDpadLeft, kKeyLeft}, TButtonCase{kPadDpadRight, kKeyRight},
+                         testing::Values(TButtonCase{kPadDpadLeft, kKeyLeft},
+                                         TButtonCase{kPadDpadRight, kKeyRight},
                                          TButtonCase{kPadDpadUp, kKeyUp}, TButtonCase{kPadDpadDown, kKeyDown},
                                          TButtonCase{kPadA, kKeySpace}, TButtonCase{kPadX, kKeyJ},
                                          TButtonCase{kPadB, kKeyS}, TButtonCase{kPadY, kKeyEnter},
@@ -105,6 +107,23 @@ TEST_F(GamepadMappingTest, APressOfABOrStartStandsForAWindowKey)
     EXPECT_EQ(Apply(Button(kPadBack, true)), TMenuKey::Back);
     EXPECT_EQ(Apply(Button(kPadStart, true)), TMenuKey::Menu);
     EXPECT_EQ(Apply(Button(kPadX, true)), std::nullopt);
+}
+
+// A jumps with the jump key the player chose, and lets go of the key it pressed even when the
+// choice changes while it is held.
+TEST_F(GamepadMappingTest, ButtonsFollowTheKeysThePlayerChose)
+{
+    constexpr int kKeyK = 37;
+    ASSERT_TRUE(Bindings.Assign(TKeyAction::Jump, kKeyK));
+    Apply(Button(kPadA, true));
+    EXPECT_TRUE(Keys.Key(kKeyK));
+    EXPECT_FALSE(Keys.Key(kKeySpace));
+    ASSERT_TRUE(Bindings.Assign(TKeyAction::Jump, kKeySpace));
+    Apply(Button(kPadA, false));
+    EXPECT_FALSE(Keys.Key(kKeyK));
+    ASSERT_TRUE(Bindings.Assign(TKeyAction::Strike, kKeyK));
+    Apply(Button(kPadX, true));
+    EXPECT_TRUE(Keys.Key(kKeyK)) << "a single chosen key stands for the pad's usual one";
 }
 
 // The d-pad and the stick move the windows' focus: the stick once as it crosses its threshold.

@@ -62,7 +62,6 @@ inline constexpr TSpot kCustomCursorsBox{400, 360};
 inline constexpr TSpot kOptionsDone{400, 462};
 // The language row between the check boxes and the credits: a click turns to the next language.
 inline constexpr TSpot kOptionsLanguage{400, 390};
-inline constexpr TSpot kOptionsCredits{400, 422};
 
 // The profiles: the list's rows start at y 151, one small-font line (17 pixels) each; x 380
 // keeps clear of the scroll track on its right.
@@ -79,6 +78,10 @@ inline constexpr TSpot kProfilesDone{400, 450};
 inline constexpr TSpot kPlayContinue{400, 330};
 inline constexpr TSpot kPlayNewGame{400, 380};
 inline constexpr TSpot kPlayBack{400, 422};
+
+// The options' links to the credits and to the controls window.
+inline constexpr TSpot kOptionsCredits{510, 422};
+inline constexpr TSpot kOptionsControls{290, 422};
 
 // OK of the best scores and of the credits.
 inline constexpr TSpot kScoresOk{400, 450};

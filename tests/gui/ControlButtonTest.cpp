@@ -35,6 +35,7 @@ protected:
             button.HoverImage = "hover.engine";
             button.PressedImage = "pressed.engine";
             button.DisabledImage = "disabled.engine";
+            button.InactiveImage = "inactive.engine";
             TVNCheckBox& box = gui.AddControl<TVNCheckBox>(frame, "Check");
             box.Caption = "Again";
             box.X = 400;
@@ -150,10 +151,44 @@ TEST_F(ControlButtonTest, InactiveButtonStaysVisibleButNeverClickable)
 {
     Button().SetActive(false);
     RunUntilOpen();
-    EXPECT_EQ(Button().ImageName(), "disabled.engine");
+    EXPECT_EQ(Button().ImageName(), "inactive.engine");
     EXPECT_EQ(Button().Alpha, 255);
     Click(kButtonX, kButtonY);
     EXPECT_TRUE(ClickCommands().empty());
+    EXPECT_FALSE(Button().Activate()) << "Enter does nothing either";
+    EXPECT_TRUE(ClickCommands().empty());
+}
+
+// Under the pointer an inactive button neither lifts nor offers the hand, and says why it
+// cannot act; Enter on it shows the reason for a while too.
+TEST_F(ControlButtonTest, InactiveButtonSaysWhyUnderThePointerOrWhenAsked)
+{
+    Button().SetActive(false);
+    Button().InactiveReason = "Not yet";
+    RunUntilOpen();
+    EXPECT_FALSE(Button().ShowsReason());
+    MoveTo(kButtonX, kButtonY);
+    EXPECT_TRUE(Button().ShowsReason());
+    EXPECT_EQ(Button().ImageName(), "inactive.engine");
+    EXPECT_EQ(Button().X, kButtonX);
+    EXPECT_NE(Engine->PanelCursor, kCursorHand);
+    MoveTo(10, 10);
+    EXPECT_FALSE(Button().ShowsReason());
+    Button().Activate();
+    EXPECT_TRUE(Button().ShowsReason());
+    Run(TVNButton::kReasonTicks);
+    EXPECT_FALSE(Button().ShowsReason());
+
+    // Becoming active under the pointer: it can be clicked, and leaving puts it where it was.
+    MoveTo(kButtonX, kButtonY);
+    Button().SetActive(true);
+    EXPECT_FALSE(Button().ShowsReason());
+    Click(kButtonX, kButtonY);
+    EXPECT_EQ(ClickCommands(), std::vector<int>{kOkCommand});
+    MoveTo(10, 10);
+    EXPECT_EQ(Button().X, kButtonX);
+    EXPECT_EQ(Button().Y, kButtonY);
+    EXPECT_EQ(Button().ImageName(), "GUI_button.engine");
 }
 
 TEST_F(ControlButtonTest, CheckBoxTogglesAndIssuesItsCommandAfterTheChange)

@@ -167,6 +167,22 @@ TEST_F(ControlEditTest, ShiftArrowsExtendTheSelectionPlainArrowsCollapseIt)
     EXPECT_EQ(Edit().CaretPos, 3);
 }
 
+TEST_F(ControlEditTest, HomeAndEndJumpToTheEndsAndShiftSelectsOnTheWay)
+{
+    Edit().SetText("abcd");
+    Edit().CaretPos = Edit().AnchorPos = 2;
+    Edit().KeyInput(kVkHome, kNoShift);
+    EXPECT_EQ(Edit().CaretPos, 0);
+    EXPECT_EQ(Edit().AnchorPos, 0);
+    Edit().KeyInput(kVkEnd, kShift);
+    EXPECT_EQ(Edit().CaretPos, 4);
+    EXPECT_EQ(Edit().AnchorPos, 0) << "the whole name is selected";
+    Edit().KeyInput(kVkEnd, kNoShift);
+    EXPECT_EQ(Edit().AnchorPos, 4);
+    Type(U"e");
+    EXPECT_EQ(Edit().Text(), "abcde");
+}
+
 TEST_F(ControlEditTest, AnyKeyShowsTheCaretAtOnce)
 {
     Run(15);

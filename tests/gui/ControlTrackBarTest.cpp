@@ -25,6 +25,8 @@ protected:
                 gui.AddControl<TVNTrackButton>(frame, "OptionsTrackBarMusic_Button", TTrackAxis::Horizontal);
             thumb.X = kBarX;
             thumb.Y = kBarY;
+            // Over the bar, as in the windows.
+            thumb.SetZ(102);
             thumb.OnClick = [&gui](TVNBasicGuiControl&) { gui.OnSoundTestClick(); };
             thumb.OnDrag = [&gui](TVNBasicGuiControl&) {
                 gui.OnMusicVolumeDrag("GuiOptions_OptionsTrackBarMusic");
@@ -33,6 +35,7 @@ protected:
             bar.Caption = "Music:";
             bar.X = kBarX;
             bar.Y = kBarY;
+            bar.SetZ(101);
             bar.ThumbName = thumb.Name;
             bar.TrackLength = bar.PatternWidth();
             bar.MaxValue = MaxValue;
@@ -102,6 +105,20 @@ TEST_F(ControlTrackBarTest, DraggingPastEitherEndKeepsTheThumbAtTheEndAndDrivesT
     Run(1);
     EXPECT_EQ(Bar().ReadValue(), 0);
     EXPECT_EQ(Engine->SoundEngine->MusicVolume, 0);
+}
+
+TEST_F(ControlTrackBarTest, APressOnTheTrackMovesTheThumbThereAndSetsTheVolume)
+{
+    InitialValue = 50;
+    Open("GuiOptions");
+    RunUntilOpen();
+    Click(kTrackStart + 30, kBarY);
+    EXPECT_FLOAT_EQ(Thumb().X, kTrackStart + 30);
+    EXPECT_EQ(Engine->SoundEngine->MusicVolume, 10);
+    EXPECT_FALSE(Thumb().Dragging);
+    Click(kTrackStart + kBarWidth - 1, kBarY);
+    EXPECT_FLOAT_EQ(Thumb().X, kTrackStart + kBarWidth - 1);
+    EXPECT_EQ(Engine->SoundEngine->MusicVolume, 100);
 }
 
 TEST_F(ControlTrackBarTest, EmptyRangesReadZero)

@@ -16,13 +16,24 @@ struct TTestPicture {
 
 // The GUI's pictures in the sizes the game's art has.
 constexpr TTestPicture kPictures[] = {
-    {"GUI_button.engine", 224, 54, kButtonColor},     {"hover.engine", 224, 54, kHoverColor},
-    {"pressed.engine", 224, 54, kPressedColor},       {"disabled.engine", 224, 54, kDisabledColor},
-    {"GUI_checkboxtrue.engine", 220, 32, 0xFF30A030}, {"GUI_checkboxfalse.engine", 220, 32, 0xFFA03030},
-    {"GUI_form.engine", 520, 440, 0xFF503820},        {"GUI_panel.engine", 520, 220, 0xFF503820},
-    {"GUI_smallpanel.engine", 256, 74, 0xFF503820},   {"GUI_edit.engine", 300, 46, 0xFF202020},
-    {"GUI_listboxbutton.engine", 20, 18, 0xFF909090}, {"GUI_listboxtrackbutton.engine", 18, 14, 0xFFB0B0B0},
-    {"GUI_trackbar.engine", 300, 16, 0xFF705030},     {"GUI_trackbarbutton.engine", 22, 32, 0xFFD0C0A0},
+    {"GUI_button.engine", 224, 54, kButtonColor},
+    {"hover.engine", 224, 54, kHoverColor},
+    {"pressed.engine", 224, 54, kPressedColor},
+    {"disabled.engine", 224, 54, kDisabledColor},
+    {"inactive.engine", 224, 54, kDisabledColor},
+    {"GUI_buttonhover.engine", 224, 54, kHoverColor},
+    {"GUI_buttonpressed.engine", 224, 54, kPressedColor},
+    {"GUI_buttoninactive.engine", 224, 54, kDisabledColor},
+    {"GUI_checkboxtrue.engine", 220, 32, 0xFF30A030},
+    {"GUI_checkboxfalse.engine", 220, 32, 0xFFA03030},
+    {"GUI_form.engine", 520, 440, 0xFF503820},
+    {"GUI_panel.engine", 520, 220, 0xFF503820},
+    {"GUI_smallpanel.engine", 256, 74, 0xFF503820},
+    {"GUI_edit.engine", 300, 46, 0xFF202020},
+    {"GUI_listboxbutton.engine", 20, 18, 0xFF909090},
+    {"GUI_listboxtrackbutton.engine", 18, 14, 0xFFB0B0B0},
+    {"GUI_trackbar.engine", 300, 16, 0xFF705030},
+    {"GUI_trackbarbutton.engine", 22, 32, 0xFFD0C0A0},
 };
 
 } // namespace

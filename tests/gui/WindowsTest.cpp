@@ -21,6 +21,7 @@
 #include "platform/Archive.h"
 #include "platform/FontStore.h"
 #include "platform/ImageStore.h"
+#include "platform/Keyboard.h"
 #include "sound/VNSoundEngine.h"
 #include "tests/gui/GuiTestGame.h"
 #include "tests/support/PictureChecks.h"
@@ -100,6 +101,7 @@ const TWindowCase kEveryWindow[] = {
     {"GuiRestart", 0},
     {"GuiOptions", 0},
     {"GuiOptionsCredits", 0},
+    {"GuiControls", 0},
     {"GuiCredits", 0},
     {"GuiHighScores", cmdHighScoresToMenu},
     {"GuiMyProfiles", 0},
@@ -188,6 +190,7 @@ const std::map<std::string, TWindowKeysCase> kWindowKeys = {
     {"GuiRestart", {cmdRestartYes, cmdRestartNo}},
     {"GuiOptions", {cmdOptionsDone, cmdOptionsDone}},
     {"GuiOptionsCredits", {cmdOptionsCreditsOK, cmdOptionsCreditsOK}},
+    {"GuiControls", {cmdControlsDone, cmdControlsDone}},
     {"GuiCredits", {cmdCreditsOK, cmdCreditsOK}},
     {"GuiHighScores", {cmdHighScoresToMenu, cmdHighScoresToMenu}},
     {"GuiMyProfiles", {cmdMyProfilesOK, cmdMyProfilesOK}},
@@ -343,6 +346,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TPointerCase{"GuiRestart", 0, "GuiRestart_RestartNO"},
                     TPointerCase{"GuiOptions", 0, "GuiOptions_OptionsDone"},
                     TPointerCase{"GuiOptionsCredits", 0, "GuiOptionsCredits_CreditsOK"},
+                    TPointerCase{"GuiControls", 0, "GuiControls_ControlsDone"},
                     TPointerCase{"GuiHighScores", cmdHighScoresToMenu, "GuiHighScores_HighScoresOK"},
                     TPointerCase{"GuiMyProfiles", 0, "GuiMyProfiles_MyProfilesOK"},
                     TPointerCase{"GuiStartProfileEdit", 0, "GuiStartProfileEdit_StartProfileEditOK"},
@@ -400,7 +404,9 @@ const std::pair<const char*, std::vector<TCommandCase>> kWindowCommands[] = {
       {"OptionsWidescreen", 31},
       {"OptionsCustomCursors", 33},
       {"OptionsCredits", 4},
-      {"OptionsLanguage", 96}}},
+      {"OptionsLanguage", 96},
+      {"OptionsControls", 91}}},
+    {"GuiControls", {{"ControlsDone", 92}}},
     {"GuiOptionsCredits", {{"CreditsOK", 7}}},
     {"GuiCredits", {{"CreditsOK", 8}}},
     {"GuiMyProfiles", {{"MyProfilesOK", 15}, {"MyProfilesDelete", 16}, {"MyProfilesCreate", 17}}},
@@ -994,6 +1000,82 @@ TEST_F(WindowScreenshotTest, MainMenuOptionsAndProfiles)
         else
             EXPECT_GT(GuiTextPixels(profiles, area), 40) << "row " << row;
     }
+}
+
+// The prompts' Done cannot act on a name of nothing but spaces: it greys, Enter leaves the
+// prompt up and shows why, and a letter typed makes it act again.
+TEST_F(WindowsTest, NamePromptsDoneWaitsForANameAndSaysSo)
+{
+    ASSERT_NE(Build("GuiNewProfileEdit"), nullptr);
+    RunUntilOpen();
+    auto* edit = Find<TVNEdit>(TVNBasicGUI::kNewProfileEdit);
+    auto* done = Find<TVNButton>("GuiNewProfileEdit_NewProfileEditOK");
+    ASSERT_NE(edit, nullptr);
+    ASSERT_NE(done, nullptr);
+    EXPECT_TRUE(done->Active) << "the example name is a name";
+    edit->SetText("  ");
+    Run(1);
+    EXPECT_FALSE(done->Active);
+    EXPECT_EQ(done->ImageName(), done->InactiveImage);
+    Engine->Command = 0;
+    EXPECT_FALSE(Windows().PressWindowKey(TMenuKey::Confirm));
+    EXPECT_EQ(Engine->Command, 0);
+    EXPECT_TRUE(done->ShowsReason());
+    EXPECT_EQ(done->InactiveReason, Translate("GUI_NewProfile Type a name first"));
+    edit->SetText("Bo");
+    Run(1);
+    EXPECT_TRUE(done->Active);
+    EXPECT_TRUE(Windows().PressWindowKey(TMenuKey::Confirm));
+    EXPECT_EQ(Engine->Command, cmdNewProfileOK);
+}
+
+// --- The controls window ---
+
+// A key button pressed waits for a key: a key of another action and Enter are refused with a
+// word on why, B (or Escape) keeps the old keys, a free key is taken, and Defaults undoes it.
+TEST_F(WindowsTest, TheControlsWindowTakesAFreeKeyAndSaysWhyItRefusesOthers)
+{
+    AddProfiles({"Anna"});
+    const size_t errorsBefore = Errors();
+    ASSERT_NE(Build("GuiControls"), nullptr);
+    RunUntilOpen();
+    auto* jump = Find<TVNButton>(TVNKeyChoice::ButtonName(TKeyAction::Jump));
+    auto* message = Find<TVNLabel>("GuiControls_ControlsMessage");
+    ASSERT_NE(jump, nullptr);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(jump->Caption, "Space, Up, W");
+    TVNKeyChoice& choice = Windows().KeyChoice;
+    EXPECT_FALSE(choice.Take(kKeyD)) << "no button waits yet";
+
+    ASSERT_TRUE(jump->Activate());
+    EXPECT_EQ(jump->Caption, Translate("GUI_Controls Press a key"));
+    EXPECT_TRUE(choice.Take(kKeyA));
+    EXPECT_TRUE(Profiles().Keys.IsDefault());
+    EXPECT_NE(message->Caption.find(TVNKeyChoice::ActionText(TKeyAction::Left)), std::string::npos)
+        << message->Caption;
+    EXPECT_EQ(jump->Caption, "Space, Up, W");
+
+    ASSERT_TRUE(jump->Activate());
+    EXPECT_TRUE(choice.Take(kKeyEnter));
+    EXPECT_TRUE(Profiles().Keys.IsDefault());
+    EXPECT_EQ(message->Caption, Translate("GUI_Controls Enter is kept for the buttons and the horse"));
+
+    ASSERT_TRUE(jump->Activate());
+    Engine->Command = 0;
+    EXPECT_TRUE(Windows().PressWindowKey(TMenuKey::Back));
+    EXPECT_EQ(Engine->Command, 0) << "B gave up waiting; the window stays";
+    EXPECT_EQ(jump->Caption, "Space, Up, W");
+
+    constexpr int kKeyK = 37;
+    ASSERT_TRUE(jump->Activate());
+    EXPECT_TRUE(choice.Take(kKeyK));
+    EXPECT_EQ(jump->Caption, "K");
+    EXPECT_TRUE(Profiles().Keys.Has(TKeyAction::Jump, kKeyK));
+
+    ASSERT_TRUE(Find<TVNButton>("GuiControls_ControlsDefaults")->Activate());
+    EXPECT_TRUE(Profiles().Keys.IsDefault());
+    EXPECT_EQ(jump->Caption, "Space, Up, W");
+    EXPECT_EQ(Errors(), errorsBefore) << Game->TraceOf("error").back();
 }
 
 } // namespace

@@ -108,6 +108,16 @@ TEST_F(TextDrawing, TextsFitTheirPlaces)
         TFont font;
         float width;
     } places[] = {
+        // The controls window: action names left of the key buttons, a message line across
+        // the form below them; its link in the options shares a row with the credits'.
+        {"GUI_Controls Left|GUI_Controls Right|GUI_Controls Jump|GUI_Controls Strike|GUI_Controls "
+         "Crouch|GUI_Controls Menu",
+         Big, 180},
+        {"GUI_Controls Controls", Big, 360},
+        {"GUI_Controls Defaults|GUI_Controls Done", Big, 200},
+        {"GUI_Controls Press a key|GUI_Options Controls", Small, 180},
+        {"GUI_Controls This key is taken by:", Small, 330},
+        {"GUI_Controls *", Small, 470},
         {"GameStory Text1|GameStory2 Text1", Small, 520},
         {"GameStory Text*|GameStory2 Text*", Small, 680},
         {"GameProgress * *", Small, 340},

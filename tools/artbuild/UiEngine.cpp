@@ -330,6 +330,19 @@ void DrawButton(cairo_t* cr, double width, double height, TWoodTone tone, const 
     }
 }
 
+// A button that cannot act now: the usual button with its colour drained and dimmed.
+void DrawInactiveButton(cairo_t* cr)
+{
+    DrawButton(cr, 224, 54, TWoodTone::Medium, "GUI_button");
+    TSaved saved(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_HSL_SATURATION);
+    cairo_set_source_rgba(cr, 0.5, 0.5, 0.5, 1);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    cairo_set_source_rgba(cr, 0.25, 0.25, 0.25, 0.45);
+    cairo_paint(cr);
+}
+
 void DrawSmallPanel(cairo_t* cr)
 {
     constexpr double w = 256;
@@ -468,6 +481,12 @@ const TEngineEntry kEnginePictures[] = {
     {"screen_curtainc.engine", 420, 420, DrawCurtainCentre},
     {"GUI_button.engine", 224, 54,
      [](cairo_t* cr) { DrawButton(cr, 224, 54, TWoodTone::Medium, "GUI_button"); }},
+    // Under the pointer (or the keys' focus) the wood lightens; held down it darkens.
+    {"GUI_buttonhover.engine", 224, 54,
+     [](cairo_t* cr) { DrawButton(cr, 224, 54, TWoodTone::Light, "GUI_button"); }},
+    {"GUI_buttonpressed.engine", 224, 54,
+     [](cairo_t* cr) { DrawButton(cr, 224, 54, TWoodTone::Dark, "GUI_button"); }},
+    {"GUI_buttoninactive.engine", 224, 54, DrawInactiveButton},
     {"GUI_nilbutton.engine", 190, 32, DrawNilButton},
     {"GUI_gameplaybutton.engine", 112, 36,
      [](cairo_t* cr) { DrawButton(cr, 112, 36, TWoodTone::Light, "GUI_gameplaybutton"); }},
