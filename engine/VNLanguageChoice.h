@@ -38,11 +38,11 @@ std::vector<std::string> DesktopLanguages();
 
 struct TLanguageSources {
     // The player's choice kept with the profiles; empty when the file names none.
-    std::string Saved;
+    std::string Saved{};
     // The desktop's languages; asked only on the first start (no profiles file yet).
-    std::vector<std::string> Desktop;
+    std::vector<std::string> Desktop{};
     // The configuration's "Language", the default of the installation.
-    std::string Configured;
+    std::string Configured{};
 };
 
 // The first of the saved choice, the desktop's languages and the configured one that the game

@@ -2,6 +2,7 @@
 // read again by the next start of the game and used in a stage.
 #include "flow/VNCommands.h"
 #include "tests/e2e/StageRun.h"
+#include "tests/flows/FlowScreens.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +29,11 @@ std::string ChooseKForJump()
     constexpr int kNewKey = kJumpButton + 10;
     constexpr int kControlsDone = kNewKey + 20;
     constexpr int kOptionsDone = kControlsDone + 60;
-    return Click(kOptions, 657, 540) + Click(kControls, 290, 400) + Click(kJumpButton, 490, 244) +
+    const FlowScreens::TSpot controls = FlowScreens::kOptionsControls;
+    const FlowScreens::TSpot optionsDone = FlowScreens::kOptionsDone;
+    return Click(kOptions, 657, 540) + Click(kControls, controls.X, controls.Y) + Click(kJumpButton, 490, 244) +
            std::to_string(kNewKey) + " key K\n" + Click(kControlsDone, 520, 450) +
-           Click(kOptionsDone, 400, 450);
+           Click(kOptionsDone, optionsDone.X, optionsDone.Y);
 }
 
 TEST_F(RemappedKeysTest, AJumpKeyChosenInOptionsIsKeptAndJumpsInTheNextGame)
