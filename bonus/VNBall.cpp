@@ -30,7 +30,7 @@ constexpr TPoint2 kScoreCounter{400, 40};
 constexpr TPoint2 kLivesCounter{127, 40};
 constexpr TPoint2 kStonesCounter{207, 40};
 
-void PlayEffect(const char* sound)
+void PlayBallEffect(const char* sound)
 {
     if (::Engine != nullptr && ::Engine->SoundEngine != nullptr)
         ::Engine->SoundEngine->PlayEffect(sound);
@@ -151,7 +151,7 @@ void TVNBall::Launch()
         Body()->SetForce({hud->Power, -hud->Power});
     }
     FadeIn(255, 255, 255, GameFadeSpeed());
-    PlayEffect("catapult_fire.wav");
+    PlayBallEffect("catapult_fire.wav");
     ComboCount = 0;
     RestingTicks = 0;
     FlightTicks = 0;
@@ -212,7 +212,7 @@ void TVNBall::EndLostShot()
     RestingTicks = speed < kRestSpeed ? RestingTicks + 1 : 0;
     const bool outside = X < -kPlayfieldMargin || X > 800 + kPlayfieldMargin || Y > 600 + kPlayfieldMargin;
     if (outside || RestingTicks >= kRestTicks || FlightTicks >= kLongestShot) {
-        PlayEffect("catapult_losepocket.wav");
+        PlayBallEffect("catapult_losepocket.wav");
         EndShot();
     }
 }
@@ -240,16 +240,16 @@ void TVNBall::Touch(TVNGameBonus& scene, VNGameBonus::TBox& box)
             box.Bound = false;
             if (box.Body() != nullptr)
                 box.Body()->SetPosition({kKnockedOut, kKnockedOut});
-            PlayEffect("player_hitblocker.wav");
+            PlayBallEffect("player_hitblocker.wav");
             DustBurstEffect(staticX, staticY, nullptr);
             EndShot();
         } else if (collide == kCollideLosePocket) {
-            PlayEffect("catapult_losepocket.wav");
+            PlayBallEffect("catapult_losepocket.wav");
             EndShot();
         } else if (const int32_t points = PocketPoints(collide); points > 0) {
             scene.Score += points;
             PointsFlight(at, kScoreCounter, nullptr, GainText(points, "GamePlay points"));
-            PlayEffect("catapult_winpocket.wav");
+            PlayBallEffect("catapult_winpocket.wav");
             CountCombo();
             EndShot();
         }
@@ -259,7 +259,7 @@ void TVNBall::Touch(TVNGameBonus& scene, VNGameBonus::TBox& box)
         scene.Score += 15;
         PointsFlight(at, kScoreCounter, nullptr, GainText(15, "GamePlay points"));
         ScreenHitEnemy(staticX, staticY);
-        PlayEffect("player_hitenemy.wav");
+        PlayBallEffect("player_hitenemy.wav");
         box.Release();
         CountCombo();
         return;
@@ -273,20 +273,20 @@ void TVNBall::Touch(TVNGameBonus& scene, VNGameBonus::TBox& box)
         if (const TSpecialItem* item = SpecialItem(collide)) {
             scene.Score += 50;
             PointsFlight(at, kScoreCounter, nullptr, GainText(50, "GamePlay points"));
-            PlayEffect("player_specialitem.wav");
+            PlayBallEffect("player_specialitem.wav");
             SpecialItemEffect(Translate(item->NameKey), item->Number);
         } else if (const int32_t points = ItemPoints(collide); points > 0) {
             scene.Score += points;
             PointsFlight(at, kScoreCounter, nullptr, GainText(points, "GamePlay points"));
-            PlayEffect("player_item.wav");
+            PlayBallEffect("player_item.wav");
         } else if (collide == kCollideExtraLife) {
             scene.LivesWon += 1;
             ScreenLifeLabel(at, kLivesCounter, GainText(1, "GamePlay life"));
-            PlayEffect("player_life.wav");
+            PlayBallEffect("player_life.wav");
         } else if (collide == kCollideStone) {
             scene.StoneBalance += 1;
             ScreenStonesLabel(at, kStonesCounter, GainText(1, "GamePlay stone"));
-            PlayEffect("player_bonusaddons.wav");
+            PlayBallEffect("player_bonusaddons.wav");
         } else {
             if (collide == kCollideLooseBox && box.SpriteType != kSpriteMarker && !box.Bound) {
                 // A dormant box drops from where it was placed and is no longer a target.
@@ -373,7 +373,7 @@ void TVNBall::AllItemsReward(TVNGameBonus& scene)
         const std::string text = reward.Lives > 0 ? GainText(reward.Lives, "GamePlay life")
                                                   : GainText(reward.Points, "GamePlay points");
         ProgressLabelEffect(Translate("GameCatapult ALL ITEMS COLLECTED!"), text, reward.Colors);
-        PlayEffect(reward.Sound);
+        PlayBallEffect(reward.Sound);
         return;
     }
 }
@@ -395,7 +395,7 @@ void TVNBall::FinishStage(TVNGameBonus& scene)
     statistics->ScaleY = 1;
     statistics->Alive = 1;
     statistics->FadeIn(255, 255, 255, GameFadeSpeed());
-    PlayEffect("start.ogg");
+    PlayBallEffect("start.ogg");
     if (auto* catapult = FindBonusSprite<TVNCatapult>(TVNCatapult::kName))
         catapult->HintKey.clear();
     ::Engine->IssueCommand(cmdWin);

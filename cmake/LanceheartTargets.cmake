@@ -31,10 +31,10 @@ if(LH_FUZZ AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     target_compile_options(lh_build_flags INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
-# Test files are small and each one parses the game's headers again: compiled eight to a unit,
-# a suite builds in about half the time. Names a test file keeps to itself must therefore differ
-# from those of the other files of its suite.
-function(lh_compile_test_files_together target)
+# A small unit spends most of its compile time parsing the game's headers again: compiled eight
+# to a unit, a library or a test suite builds in about half the time. A name a file keeps to
+# itself (in an anonymous namespace) must therefore differ from those of its target's other files.
+function(lh_compile_in_batches target)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
 endfunction()
 
@@ -79,6 +79,7 @@ function(lh_area area)
     add_library(lh_${area} STATIC ${srcs} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
     target_include_directories(lh_${area} PRIVATE ${view})
     lh_precompile_common_headers(lh_${area})
+    lh_compile_in_batches(lh_${area})
     target_link_libraries(lh_${area} PUBLIC lh_build_flags)
     foreach(below IN LISTS ARG_USES)
         target_link_libraries(lh_${area} PUBLIC lh_${below})
@@ -118,7 +119,7 @@ function(lh_add_test_suite area)
     set_target_properties(test_${area} PROPERTIES LH_TEST_CODE ON)
     # GoogleTest's headers are most of what a small test file compiles; parse them once a suite.
     lh_precompile_common_headers(test_${area} <gtest/gtest.h>)
-    lh_compile_test_files_together(test_${area})
+    lh_compile_in_batches(test_${area})
     if(ARG_DATA)
         add_dependencies(test_${area} ${ARG_DATA})
     endif()

@@ -8,11 +8,11 @@
 namespace
 {
 
-constexpr size_t kMaxKeyLength = 255;
+constexpr size_t kMaxContainerKeyLength = 255;
 
 std::string CheckedKey(std::string key, const std::string& source)
 {
-    if (key.empty() || key.size() > kMaxKeyLength) {
+    if (key.empty() || key.size() > kMaxContainerKeyLength) {
         throw EDataError("The container key from " + source + " must be 1 to 255 bytes long.");
     }
     return key;

@@ -9,7 +9,7 @@
 namespace
 {
 
-constexpr const char* kGeneral = "GENERAL";
+constexpr const char* kGeneralSection = "GENERAL";
 constexpr const char* kSplashes = "SPLASHES";
 
 uint8_t LowByte(int32_t value)
@@ -29,25 +29,25 @@ bool IsLanguageCode(const std::string& language)
 void ReadConfig(const TIniText& ini, TGameConfig& config)
 {
     const TGameConfig defaults;
-    config.Title = ini.ReadString(kGeneral, "Title", defaults.Title);
-    config.Charset = ini.ReadString(kGeneral, "Charset", defaults.Charset);
-    config.Language = ini.ReadString(kGeneral, "Language", defaults.Language);
+    config.Title = ini.ReadString(kGeneralSection, "Title", defaults.Title);
+    config.Charset = ini.ReadString(kGeneralSection, "Charset", defaults.Charset);
+    config.Language = ini.ReadString(kGeneralSection, "Language", defaults.Language);
     if (!IsLanguageCode(config.Language)) {
         config.Language = defaults.Language;
     }
-    config.GmUser = ini.ReadBool(kGeneral, "gmUser", defaults.GmUser);
-    config.OnlyFPS = ini.ReadBool(kGeneral, "OnlyFPS", defaults.OnlyFPS);
-    config.ClearR = LowByte(ini.ReadInteger(kGeneral, "R", defaults.ClearR));
-    config.ClearG = LowByte(ini.ReadInteger(kGeneral, "G", defaults.ClearG));
-    config.ClearB = LowByte(ini.ReadInteger(kGeneral, "B", defaults.ClearB));
-    config.MaxFPS = ini.ReadInteger(kGeneral, "MaxFPS", defaults.MaxFPS);
+    config.GmUser = ini.ReadBool(kGeneralSection, "gmUser", defaults.GmUser);
+    config.OnlyFPS = ini.ReadBool(kGeneralSection, "OnlyFPS", defaults.OnlyFPS);
+    config.ClearR = LowByte(ini.ReadInteger(kGeneralSection, "R", defaults.ClearR));
+    config.ClearG = LowByte(ini.ReadInteger(kGeneralSection, "G", defaults.ClearG));
+    config.ClearB = LowByte(ini.ReadInteger(kGeneralSection, "B", defaults.ClearB));
+    config.MaxFPS = ini.ReadInteger(kGeneralSection, "MaxFPS", defaults.MaxFPS);
     config.SplashCount = std::clamp(ini.ReadInteger(kSplashes, "Count", 0), 0, kMaxSplashCount);
-    config.DefFullscreen = ini.ReadBool(kGeneral, "Fullscreen", defaults.DefFullscreen);
-    config.DefVSync = ini.ReadBool(kGeneral, "VSync", defaults.DefVSync);
+    config.DefFullscreen = ini.ReadBool(kGeneralSection, "Fullscreen", defaults.DefFullscreen);
+    config.DefVSync = ini.ReadBool(kGeneralSection, "VSync", defaults.DefVSync);
     config.DefWidescreen = defaults.DefWidescreen;
-    config.DefCustomCursors = ini.ReadBool(kGeneral, "CustomCursors", defaults.DefCustomCursors);
-    config.DefMusicVol = ini.ReadInteger(kGeneral, "MusicVol", defaults.DefMusicVol);
-    config.DefSoundVol = ini.ReadInteger(kGeneral, "SoundVol", defaults.DefSoundVol);
+    config.DefCustomCursors = ini.ReadBool(kGeneralSection, "CustomCursors", defaults.DefCustomCursors);
+    config.DefMusicVol = ini.ReadInteger(kGeneralSection, "MusicVol", defaults.DefMusicVol);
+    config.DefSoundVol = ini.ReadInteger(kGeneralSection, "SoundVol", defaults.DefSoundVol);
 
     config.SplashFadeSpeed = ini.ReadInteger(kSplashes, "FadeSpeed", defaults.SplashFadeSpeed);
     config.Splashes.clear();

@@ -9,7 +9,7 @@
 namespace
 {
 
-constexpr int kMaxLength = LzhFormat::kMaxCodeLength;
+constexpr int kLongestCode = LzhFormat::kMaxCodeLength;
 constexpr uint16_t kUnset = 0xFFFF;
 
 } // namespace
@@ -31,33 +31,33 @@ bool THuffmanTable::Build(std::span<const uint8_t> lengths)
     if (lengths.size() != static_cast<size_t>(AlphabetSize)) {
         return false;
     }
-    std::array<uint32_t, kMaxLength + 1> counts{};
+    std::array<uint32_t, kLongestCode + 1> counts{};
     for (uint8_t length : lengths) {
-        if (length > kMaxLength) {
+        if (length > kLongestCode) {
             return false;
         }
         ++counts[length];
     }
     // Codes are 16-bit prefixes of the code space; together they must cover it exactly.
-    std::array<uint32_t, kMaxLength + 2> next{};
-    for (int length = 1; length <= kMaxLength; ++length) {
-        next[length + 1] = next[length] + (counts[length] << (kMaxLength - length));
+    std::array<uint32_t, kLongestCode + 2> next{};
+    for (int length = 1; length <= kLongestCode; ++length) {
+        next[length + 1] = next[length] + (counts[length] << (kLongestCode - length));
     }
-    if (next[kMaxLength + 1] != (1u << kMaxLength)) {
+    if (next[kLongestCode + 1] != (1u << kLongestCode)) {
         return false;
     }
 
     std::copy(lengths.begin(), lengths.end(), Lengths.begin());
     std::fill(Table.begin(), Table.end(), kUnset);
     int nextNode = AlphabetSize;
-    const int spareBits = kMaxLength - TableBits;
+    const int spareBits = kLongestCode - TableBits;
     for (int symbol = 0; symbol < AlphabetSize; ++symbol) {
         const int length = lengths[symbol];
         if (length == 0) {
             continue;
         }
         const uint32_t code = next[length];
-        next[length] += 1u << (kMaxLength - length);
+        next[length] += 1u << (kLongestCode - length);
         if (length <= TableBits) {
             const auto first = Table.begin() + static_cast<std::ptrdiff_t>(code >> spareBits);
             const auto count = std::ptrdiff_t{1} << (TableBits - length);
@@ -65,7 +65,7 @@ bool THuffmanTable::Build(std::span<const uint8_t> lengths)
             continue;
         }
         uint16_t* link = &Table[code >> spareBits];
-        for (int bit = spareBits - 1; bit >= kMaxLength - length; --bit) {
+        for (int bit = spareBits - 1; bit >= kLongestCode - length; --bit) {
             if (*link == kUnset) {
                 // A complete code never needs more link nodes than it has symbols.
                 if (nextNode >= 2 * AlphabetSize) {

@@ -36,7 +36,7 @@ template <typename BlockOperation> void ForEachBlock(std::vector<uint8_t>& strea
     }
 }
 
-[[noreturn]] void ThrowCorrupt()
+[[noreturn]] void ThrowCorruptCipher()
 {
     throw ECorruptFile(kCorruptFileMessage);
 }
@@ -61,19 +61,19 @@ void EncryptStream(std::vector<uint8_t>& stream, std::string_view key)
 void DecryptStream(std::vector<uint8_t>& stream, std::string_view key)
 {
     if (stream.empty()) {
-        ThrowCorrupt();
+        ThrowCorruptCipher();
     }
     TBlowfish cipher;
     if (!cipher.CipherSetKey(key)) {
         return;
     }
     if (stream.size() % kBlockSize != 0) {
-        ThrowCorrupt();
+        ThrowCorruptCipher();
     }
     ForEachBlock(stream, [&cipher](uint32_t& left, uint32_t& right) { cipher.DecryptBlock(left, right); });
     const size_t padding = stream.back();
     if (padding < 1 || padding > kBlockSize || padding + 1 > stream.size()) {
-        ThrowCorrupt();
+        ThrowCorruptCipher();
     }
     stream.resize(stream.size() - padding - 1);
 }

@@ -9,7 +9,6 @@ namespace
 {
 
 constexpr const char* kTextDomain = "default";
-constexpr std::string_view kFallbackLanguage = "en";
 
 bool HasCatalogue(const std::filesystem::path& localeFolder, const std::string& language)
 {

@@ -7,6 +7,9 @@
 // Every text the player sees is a message id looked up in a GNU gettext catalogue of the text
 // domain "default": <game folder>/locale/<language>/LC_MESSAGES/default.mo.
 
+// The language of the game's own texts, spoken when no catalogue of another is found.
+inline constexpr std::string_view kFallbackLanguage = "en";
+
 // A plain language code: one or more ASCII letters, digits or '_' ("en", "pl", "pt_BR"). The
 // code becomes part of file names and of the LANGUAGE variable, so nothing else is accepted.
 bool IsLanguageCode(std::string_view code);

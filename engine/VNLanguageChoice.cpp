@@ -20,8 +20,6 @@ constexpr std::array<TGameLanguage, 7> kGameLanguages = {{
     {"pt_BR", "Português (Brasil)"},
 }};
 
-constexpr std::string_view kFallbackLanguage = "en";
-
 // "fr_CA.UTF-8@euro" names "fr_CA": the codeset and the modifier say nothing of the language.
 std::string_view LanguageAndCountry(std::string_view locale)
 {

@@ -14,7 +14,7 @@
 namespace
 {
 
-constexpr int kOpaque = 255;
+constexpr int kOpaqueAlpha = 255;
 constexpr std::string_view kSplashSet = ".splash";
 
 bool IsSplashPicture(const TArchiveRecord& record)
@@ -57,7 +57,7 @@ void TVNSplash::ReadSplashes()
     }
     Count = static_cast<int>(Items.size());
     // A speed of 0 would never finish a fade; the byte the speed is kept in caps it at 255.
-    SplashFadeSpeed = static_cast<uint8_t>(std::clamp(config.SplashFadeSpeed, 1, kOpaque));
+    SplashFadeSpeed = static_cast<uint8_t>(std::clamp(config.SplashFadeSpeed, 1, kOpaqueAlpha));
 }
 
 void TVNSplash::LoadSplashPictures()
@@ -161,9 +161,9 @@ void TVNSplash::Draw()
 void TVNSplash::AdvancePhase()
 {
     // Past full opacity the count has done its work; it stops there rather than run on.
-    PhaseTicks = std::min(PhaseTicks + 1, kOpaque);
-    const int alpha = std::min(SplashFadeSpeed * PhaseTicks, kOpaque);
-    if (alpha >= kOpaque) {
+    PhaseTicks = std::min(PhaseTicks + 1, kOpaqueAlpha);
+    const int alpha = std::min(SplashFadeSpeed * PhaseTicks, kOpaqueAlpha);
+    if (alpha >= kOpaqueAlpha) {
         if (Phase == kSplashFadingIn) {
             Phase = kSplashShown;
         } else if (Phase == kSplashFadingOut) {
@@ -175,10 +175,10 @@ void TVNSplash::AdvancePhase()
         SetColor(255, 255, 255, alpha);
         break;
     case kSplashFadingOut:
-        SetColor(255, 255, 255, kOpaque - alpha);
+        SetColor(255, 255, 255, kOpaqueAlpha - alpha);
         break;
     case kSplashShown:
-        SetColor(255, 255, 255, kOpaque);
+        SetColor(255, 255, 255, kOpaqueAlpha);
         break;
     default:
         SetColor(0, 0, 0, 0);

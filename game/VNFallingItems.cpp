@@ -15,7 +15,7 @@ struct TItemKind {
     const char* Picture;
 };
 
-// Items by number: a kind holds the numbers up to its Last. A draw of Random(40) uses the same
+// Items by number: a kind holds the numbers up to its Last. A draw of RandomBelow(40) uses the same
 // ranges, so rocks come about three times as often as each kind of treasure.
 constexpr TItemKind kItemKinds[] = {
     {4, kCollidePoints20, "moneta.level"},   {9, kCollideEnergy20, "marchew.level"},
@@ -43,7 +43,7 @@ const TItemKind& KindOf(int n)
     return kItemKinds[std::size(kItemKinds) - 1];
 }
 
-int Random(int n)
+int RandomBelow(int n)
 {
     return ::Engine->NextRandom(n);
 }
@@ -56,10 +56,10 @@ void DustFrom(TSpriteEngine& sprites, float x, int direction)
     dust->Y = 0;
     dust->Direction = direction;
     dust->DrawMode = kDrawAlphaBlend;
-    dust->HoldTicks = static_cast<uint8_t>(Random(20) + 30);
-    dust->FadeStep = static_cast<uint8_t>(Random(10) + 5);
-    dust->Speed = 1 + static_cast<float>(Random(10)) / 10;
-    dust->Spin = static_cast<float>(Random(10)) / 100 - 0.01f;
+    dust->HoldTicks = static_cast<uint8_t>(RandomBelow(20) + 30);
+    dust->FadeStep = static_cast<uint8_t>(RandomBelow(10) + 5);
+    dust->Speed = 1 + static_cast<float>(RandomBelow(10)) / 10;
+    dust->Spin = static_cast<float>(RandomBelow(10)) / 100 - 0.01f;
     dust->Gravity = 0.05f;
     dust->SetZ(kDustZ);
 }
@@ -99,8 +99,8 @@ void TVNFallingItems::Create(bool showOutlines, float fadeSpeed)
         item->MirrorX = false;
         item->PhysicsType = 0;
         item->Mass = 1;
-        item->Friction = Random(5) + 1;
-        item->Torque = Random(5) + 1;
+        item->Friction = RandomBelow(5) + 1;
+        item->Torque = RandomBelow(5) + 1;
         item->CreateBody(static_cast<float>(item->Mass) / 10, static_cast<float>(item->Friction) / 10,
                          static_cast<float>(item->Torque) / 10);
         item->OutlineColor = kItemOutline;
@@ -111,16 +111,16 @@ void TVNFallingItems::Create(bool showOutlines, float fadeSpeed)
 
 void TVNFallingItems::Tick()
 {
-    if (Random(kDustChance) == 0)
+    if (RandomBelow(kDustChance) == 0)
         Dust();
-    if (Random(kStartChance) == 0)
-        StartItem(ItemCollideType(Random(kKindDraw)));
+    if (RandomBelow(kStartChance) == 0)
+        StartItem(ItemCollideType(RandomBelow(kKindDraw)));
 }
 
 void TVNFallingItems::Dust() const
 {
-    DustFrom(Sprites, 50, 63 - Random(63));
-    DustFrom(Sprites, 750, 63 + Random(63));
+    DustFrom(Sprites, 50, 63 - RandomBelow(63));
+    DustFrom(Sprites, 750, 63 + RandomBelow(63));
 }
 
 bool TVNFallingItems::StartItem(int32_t collideType)
@@ -130,7 +130,7 @@ bool TVNFallingItems::StartItem(int32_t collideType)
         if (item == nullptr || item->Active != 1 || item->Bound || item->CollideType != collideType)
             continue;
         item->StaticX =
-            Random(2) == 0 ? static_cast<float>(790 - Random(100)) : static_cast<float>(Random(100) + 10);
+            RandomBelow(2) == 0 ? static_cast<float>(790 - RandomBelow(100)) : static_cast<float>(RandomBelow(100) + 10);
         item->StaticY = -kStartSpacing * static_cast<float>(n);
         item->Bound = true;
         if (const IHGEBody& body = item->Body()) {

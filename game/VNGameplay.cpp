@@ -32,7 +32,6 @@ namespace
 constexpr float kSkyScale = 10.5f;
 constexpr float kScreenCentreX = 400;
 constexpr float kScreenCentreY = 300;
-constexpr float kParkedHorse = -100;
 constexpr int kHorseZ = 11;
 constexpr int kBackgroundZ = 1;
 // The background shows a little dimmer than the scene.

@@ -15,7 +15,7 @@
 namespace
 {
 
-constexpr float kMaxEnergy = 100;
+constexpr float kFullEnergy = 100;
 constexpr float kEnergyX = 10;
 constexpr float kRoadRight = 790;
 constexpr float kHorseshoeX = 50;
@@ -39,7 +39,7 @@ constexpr TCounterText kLevel{594, 29};
 constexpr TCounterText kLives{127, 29};
 constexpr TCounterText kStones{207, 29};
 
-const TProfile* CurrentProfile()
+const TProfile* ShownProfile()
 {
     return ::Engine != nullptr && ::Engine->Profiles != nullptr ? ::Engine->Profiles->Current() : nullptr;
 }
@@ -61,7 +61,7 @@ THud::THud(TSprite* parent) : TSpriteEx(parent)
     SetY(0);
     SetZ(kHudZ);
     ScoreCaption = Translate("GamePlay SCORE:");
-    if (const TProfile* profile = CurrentProfile())
+    if (const TProfile* profile = ShownProfile())
         ShownScore = profile->Points;
     MakePiece(kEnergyDownName, "hud_down.hud", 0, 0, kDownZ);
     MakePiece(kEnergyName, "hud_energy.hud", kEnergyX, kGaugeTop, kGaugeZ);
@@ -118,7 +118,7 @@ void THud::ShowHorseshoe(const TVNMyPlayer& hero) const
 
 float THud::EnergyShown(int32_t energy)
 {
-    return std::clamp(static_cast<float>(energy) / kMaxEnergy, 0.0f, 1.0f);
+    return std::clamp(static_cast<float>(energy) / kFullEnergy, 0.0f, 1.0f);
 }
 
 void THud::MoveEnergyGauge(const TVNMyPlayer& hero)

@@ -11,8 +11,6 @@
 namespace
 {
 
-// The horse waits off the level until the hero finds him.
-constexpr float kParkedHorse = -100;
 constexpr float kHorseBesideStart = 200;
 constexpr int32_t kFirstRidingStage = 6;
 constexpr int32_t kHorseFoundStage = 5;

@@ -16,8 +16,6 @@ namespace
 {
 
 constexpr float kHopHeight = 0.4f;
-constexpr float kJumpImpulse = 7.0f;
-constexpr float kJumpFallLimit = 5.0f;
 // A click this far above a third of the hero's height down his body still strikes low.
 constexpr float kCrouchAttackSlack = 15;
 // On a target that walks away, the hero aims this much further in, and more the faster it goes.

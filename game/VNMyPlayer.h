@@ -15,6 +15,14 @@
 #include <string_view>
 #include <vector>
 
+// The jump a key or a click starts: its upward push and the fastest fall it allows.
+inline constexpr float kJumpImpulse = 7.0f;
+inline constexpr float kJumpFallLimit = 5.0f;
+// Where the points of a hit fly to: the score on the HUD.
+inline constexpr TPoint2 kPointsCounter{400, 40};
+// The horse waits off the level, at this place on both axes, until the hero finds him.
+inline constexpr float kParkedHorse = -100;
+
 class TBoxNameList;
 class TVNCameraSprite;
 class TVNMyPlayer;

@@ -19,7 +19,6 @@ namespace
 {
 
 constexpr uint32_t kZoneOutline = 0xFFFF0000;
-constexpr TPoint2 kPointsCounter{400, 40};
 // The stomping zone under a riding hero: this far to either side and down.
 constexpr float kStompHalfWidth = 30;
 constexpr float kStompDepth = 10;

@@ -19,7 +19,6 @@ namespace
 {
 
 // Where the flying labels of the pickups land on the heads-up display.
-constexpr TPoint2 kPointsCounter{400, 40};
 constexpr TPoint2 kEnergyCounter{47, 40};
 constexpr TPoint2 kStonesCounter{207, 40};
 constexpr TPoint2 kLifeCounter{127, 40};

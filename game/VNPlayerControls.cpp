@@ -12,8 +12,6 @@ namespace
 // Slowed by poison or dimming, the hero walks this fast whatever his mount.
 constexpr float kSlowWalk = 1;
 constexpr float kJumpAnimationSpeed = 0.4f;
-constexpr float kJumpImpulse = 7.0f;
-constexpr float kJumpFallLimit = 5.0f;
 // Climbing onto a block ends this far ahead of the edge.
 constexpr float kClimbStepOnFoot = 35;
 constexpr float kClimbStepRiding = 45;

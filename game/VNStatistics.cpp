@@ -35,7 +35,7 @@ std::string Line(const char* key, int32_t number)
     return Translate(key) + " " + std::to_string(number);
 }
 
-int Font(bool big)
+int PanelFont(bool big)
 {
     if (::Engine == nullptr)
         return -1;
@@ -46,9 +46,9 @@ int Font(bool big)
 void DrawFooter(const char* key, int alpha)
 {
     std::string text = Translate(key);
-    const float top = kFooterMiddle - PanelTextHeight(Font(false), text) / 2;
+    const float top = kFooterMiddle - PanelTextHeight(PanelFont(false), text) / 2;
     const TPanelLine footer[] = {{std::move(text), kCentre, top, TTextAnchor::Centre}};
-    DrawPanelBlock(Font(false), footer, alpha);
+    DrawPanelBlock(PanelFont(false), footer, alpha);
 }
 
 } // namespace
@@ -141,7 +141,7 @@ void TStatistics::DoDraw()
 void TStatistics::DrawWon() const
 {
     const bool skipped = Skip != 0;
-    const int big = Font(true);
+    const int big = PanelFont(true);
     const TPanelLine title[] = {{Translate(ItemsStage != 0 ? "GameplayStatistics Bonus Completed!"
                                                            : "GameplayStatistics Level Completed!"),
                                  kCentre, kTitleTop, TTextAnchor::Centre}};

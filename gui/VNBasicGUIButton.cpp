@@ -9,8 +9,6 @@
 namespace
 {
 
-// A press pushes a button 2 pixels right and 4 down.
-constexpr TVNPressNudge kPressNudge{2, 4};
 constexpr uint32_t kFocusColor = 0xFFFFD24A;
 // The caption of an inactive button: grey, not the wood's light text.
 constexpr TColorPair kInactiveColors{0xFFB4AEA6, 0xFF8C8680};

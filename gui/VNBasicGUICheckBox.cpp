@@ -6,14 +6,6 @@
 
 #include <cmath>
 
-namespace
-{
-
-// A press pushes the caption 2 pixels right and 4 down, as it does a button.
-constexpr TVNPressNudge kPressNudge{2, 4};
-
-} // namespace
-
 TVNCheckBox::TVNCheckBox(TSprite* parent, TVNBasicGUI& gui)
     : TVNBasicGuiControl(parent, gui), CurrentColors(gui.LabelColors)
 {

@@ -47,3 +47,6 @@ public:
 private:
     TNudge Depth;
 };
+
+// A press pushes a button, a check box's caption or the greeting's link 2 pixels right and 4 down.
+inline constexpr TVNPressNudge kPressNudge{2, 4};

@@ -8,14 +8,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
-
-// A press pushes the link 2 pixels right and 4 down, as it does a button.
-constexpr TVNPressNudge kPressNudge{2, 4};
-
-} // namespace
-
 TVNProfilePanel::TVNProfilePanel(TSprite* parent, TVNBasicGUI& gui)
     : TVNBasicGuiControl(parent, gui), LinkColors(gui.LabelColors)
 {

@@ -4,7 +4,7 @@ namespace
 {
 
 // A press pushes an arrow a pixel right and a pixel down.
-constexpr TVNPressNudge kPressNudge{1, 1};
+constexpr TVNPressNudge kArrowPressNudge{1, 1};
 
 } // namespace
 
@@ -33,20 +33,20 @@ void TVNUpDownButton::Release()
 void TVNUpDownButton::OnMouseEnter()
 {
     ShowImage(Enabled ? HoverImage : DisabledImage);
-    MoveBy(kPressNudge.Enter());
+    MoveBy(kArrowPressNudge.Enter());
 }
 
 void TVNUpDownButton::OnMouseLeave()
 {
     ShowImage(Enabled ? NormalImage : DisabledImage);
-    MoveBy(kPressNudge.Leave(Pressed));
+    MoveBy(kArrowPressNudge.Leave(Pressed));
     SetCursorShape(kCursorDefault);
 }
 
 void TVNUpDownButton::OnMouseDown(int, int)
 {
     ShowImage(NormalImage);
-    MoveBy(kPressNudge.Press(Pressed));
+    MoveBy(kArrowPressNudge.Press(Pressed));
 }
 
 void TVNUpDownButton::OnMouseUp(int, int)
@@ -55,5 +55,5 @@ void TVNUpDownButton::OnMouseUp(int, int)
     if (Pressed && OnClick && Enabled) {
         OnClick(*this);
     }
-    MoveBy(kPressNudge.Release(Pressed));
+    MoveBy(kArrowPressNudge.Release(Pressed));
 }

@@ -9,15 +9,11 @@
 #include <cmath>
 #include <unordered_map>
 
-namespace
-{
-
-constexpr char32_t kReplacement = U'?';
-
 // One glyph of a sheet: where it lies on the picture, where it stands relative to the pen
 // (left) and to the top of the line (top), and how far the pen moves on. A font may carry a
-// dark rim layer of the same size, drawn under every glyph of a text before the glyphs.
-struct TGlyph {
+// dark rim layer of the same size, drawn under every glyph of a text before the glyphs. The
+// store's fonts hold glyphs, so the type cannot live in the file's anonymous namespace.
+struct TFontGlyph {
     float X = 0;
     float Y = 0;
     float Width = 0;
@@ -29,6 +25,11 @@ struct TGlyph {
     float RimY = 0;
     bool HasRim = false;
 };
+
+namespace
+{
+
+constexpr char32_t kReplacement = U'?';
 
 uint64_t PairKey(char32_t first, char32_t second)
 {
@@ -101,12 +102,12 @@ uint32_t Blend(uint32_t top, uint32_t bottom, float t)
 struct TFontStore::TFont {
     std::string ImageName;
     float LineHeight = 0;
-    std::unordered_map<char32_t, TGlyph> Glyphs;
+    std::unordered_map<char32_t, TFontGlyph> Glyphs;
     std::unordered_map<uint64_t, float> Kerning;
 
     // The glyph drawn for a code point: its own, else the question mark; none for control
     // characters (they take no room) or when the font lacks both.
-    const TGlyph* Find(char32_t code) const
+    const TFontGlyph* Find(char32_t code) const
     {
         if (IsControl(code)) {
             return nullptr;
@@ -131,7 +132,7 @@ struct TFontStore::TFont {
         char32_t previous = 0;
         for (size_t pos = 0; pos < text.size();) {
             const char32_t code = NextCodePoint(text, pos);
-            const TGlyph* glyph = Find(code);
+            const TFontGlyph* glyph = Find(code);
             if (glyph == nullptr) {
                 continue;
             }
@@ -149,7 +150,7 @@ struct TFontStore::TFont {
 namespace
 {
 
-bool ReadGlyph(const pugi::xml_node& node, const TImage& sheet, char32_t& code, TGlyph& glyph,
+bool ReadGlyph(const pugi::xml_node& node, const TImage& sheet, char32_t& code, TFontGlyph& glyph,
                std::string& error)
 {
     const long long rawCode = node.attribute("code").as_llong(-1);
@@ -215,7 +216,7 @@ int TFontStore::Add(const std::string& imageName, const std::vector<uint8_t>& xm
     }
     for (const pugi::xml_node& node : root.children("glyph")) {
         char32_t code = 0;
-        TGlyph glyph;
+        TFontGlyph glyph;
         if (!ReadGlyph(node, *sheet, code, glyph, error)) {
             return -1;
         }
@@ -260,7 +261,7 @@ float TFontStore::TextWidth(int font, std::string_view text, float scale) const
     if (found == nullptr) {
         return 0;
     }
-    return found->Layout(text, [](const TGlyph&, float) {}) * scale;
+    return found->Layout(text, [](const TFontGlyph&, float) {}) * scale;
 }
 
 float TFontStore::TextHeight(int font, std::string_view text, float scale) const
@@ -292,7 +293,7 @@ void TFontStore::TextOut(int font, std::string_view text, float x, float y, floa
     const uint32_t top = ScaleAlpha(colors.Top, opacity);
     const uint32_t bottom = ScaleAlpha(colors.Bottom, opacity);
 
-    auto quadOf = [&](const TGlyph& glyph, float pen) {
+    auto quadOf = [&](const TFontGlyph& glyph, float pen) {
         const float left = x + (pen + glyph.Left) * scale;
         const float upper = y + glyph.Top * scale;
         const float right = left + glyph.Width * scale;
@@ -301,7 +302,7 @@ void TFontStore::TextOut(int font, std::string_view text, float x, float y, floa
                      TPoint2{left, lower}};
     };
     // The gradient runs over the line, so every glyph takes the slice of it it covers.
-    auto colorsOf = [&](const TGlyph& glyph, bool rim) {
+    auto colorsOf = [&](const TFontGlyph& glyph, bool rim) {
         uint32_t upper = Blend(top, bottom, glyph.Top / found->LineHeight);
         uint32_t lower = Blend(top, bottom, (glyph.Top + glyph.Height) / found->LineHeight);
         if (rim) {
@@ -312,13 +313,13 @@ void TFontStore::TextOut(int font, std::string_view text, float x, float y, floa
         return TCornerColors{upper, upper, lower, lower};
     };
 
-    found->Layout(text, [&](const TGlyph& glyph, float pen) {
+    found->Layout(text, [&](const TFontGlyph& glyph, float pen) {
         if (glyph.HasRim && glyph.Width > 0) {
             Canvas.DrawRegion(*sheet, glyph.RimX, glyph.RimY, glyph.Width, glyph.Height, quadOf(glyph, pen),
                               colorsOf(glyph, true));
         }
     });
-    found->Layout(text, [&](const TGlyph& glyph, float pen) {
+    found->Layout(text, [&](const TFontGlyph& glyph, float pen) {
         if (glyph.Width > 0) {
             Canvas.DrawRegion(*sheet, glyph.X, glyph.Y, glyph.Width, glyph.Height, quadOf(glyph, pen),
                               colorsOf(glyph, false));

@@ -13,7 +13,7 @@
 namespace
 {
 
-constexpr const char* kPicture = "game_end.image";
+constexpr const char* kEndPicture = "game_end.image";
 // A burst on about one tick in thirty.
 constexpr int kFireworksChance = 30;
 constexpr int kFireworksZ = 200;
@@ -24,8 +24,8 @@ TVNGameEnd::TVNGameEnd(TSprite* parent) : TVNGameFrame(parent)
 {
     BigText = Translate("GameEnd CONGRATULATIONS");
     SubText = Translate("GameEnd You can back to home!");
-    LoadScenePicture(kPicture);
-    SetImageName(kPicture);
+    LoadScenePicture(kEndPicture);
+    SetImageName(kEndPicture);
     TSprite* sprites = Engine;
     AddButterflies(kButterflyPrefix, [sprites] { return new TVNButterfly(sprites); });
 }
@@ -94,7 +94,7 @@ void TVNGameEnd::Release()
     if (Alive != 1) {
         return;
     }
-    ReleaseScenePicture(kPicture);
+    ReleaseScenePicture(kEndPicture);
     ForEachButterfly(kButterflyPrefix, [](TVNButterfly& butterfly) { butterfly.Release(); });
     TVNGameFrame::Release();
 }

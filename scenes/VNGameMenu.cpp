@@ -8,7 +8,7 @@
 namespace
 {
 
-constexpr const char* kPicture = "game_menu.menu";
+constexpr const char* kMenuPicture = "game_menu.menu";
 constexpr int kMenuZ = 1;
 constexpr float kTitleY = 140;
 constexpr int kTitleZ = 5;
@@ -24,7 +24,7 @@ std::string TitlePictureOf(const std::string& language)
 
 TVNGameMenu::TVNGameMenu(TSprite* parent) : TVNGameFrame(parent)
 {
-    SetImageName(kPicture);
+    SetImageName(kMenuPicture);
     Alpha = 0;
     X = 0;
     Y = 0;

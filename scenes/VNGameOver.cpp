@@ -10,7 +10,7 @@
 namespace
 {
 
-constexpr const char* kPicture = "game_over.image";
+constexpr const char* kGameOverPicture = "game_over.image";
 
 struct TDecoration {
     const char* Name;
@@ -40,8 +40,8 @@ TVNGameOver::TVNGameOver(TSprite* parent) : TVNGameFrame(parent)
     if (const TVNProfiles* profiles = ::Engine->Profiles.get()) {
         ScoreLine = ScoreLineOf(*profiles);
     }
-    LoadScenePicture(kPicture);
-    SetImageName(kPicture);
+    LoadScenePicture(kGameOverPicture);
+    SetImageName(kGameOverPicture);
     AddDecorations();
 }
 
@@ -113,6 +113,6 @@ void TVNGameOver::Release()
             plant->Dead();
         }
     }
-    ReleaseScenePicture(kPicture);
+    ReleaseScenePicture(kGameOverPicture);
     TVNGameFrame::Release();
 }

@@ -19,7 +19,7 @@
 namespace
 {
 
-constexpr const char* kPicture = "game_progress.image";
+constexpr const char* kProgressPicture = "game_progress.image";
 constexpr const char* kEmptyPicture = "nil.engine";
 constexpr const char* kDotPicture = "dot.progress";
 constexpr const char* kStepSound = "progress.wav";
@@ -163,8 +163,8 @@ TVNGameProgress::TVNGameProgress(TSprite* parent) : TVNGameFrame(parent)
     if (profile != nullptr) {
         profile->Level = CountPlayableLevels(profile->Progress);
     }
-    LoadScenePicture(kPicture);
-    SetImageName(kPicture);
+    LoadScenePicture(kProgressPicture);
+    SetImageName(kProgressPicture);
     IsBonus = 0;
     Heading = Translate("GameProgress Level") + " " + std::to_string(CurrentDot());
     ScoreText = Translate("GamePlay SCORE:") + " " + std::to_string(profile != nullptr ? profile->Points : 0);
@@ -454,6 +454,6 @@ void TVNGameProgress::Release()
     if (auto* memo = dynamic_cast<TVNMemo*>(Engine->FindSprite(kMemoSprite))) {
         memo->Release();
     }
-    ReleaseScenePicture(kPicture);
+    ReleaseScenePicture(kProgressPicture);
     TVNGameFrame::Release();
 }

@@ -5,7 +5,7 @@ namespace
 
 enum : int { kMove, kPowerUp, kPowerDown, kFire };
 
-constexpr std::array<const char*, 4> kLabelIds = {"MouseSteering MOVE", "MouseSteering POWER UP",
+constexpr std::array<const char*, 4> kBonusLabelIds = {"MouseSteering MOVE", "MouseSteering POWER UP",
                                                   "MouseSteering POWER DOWN", "MouseSteering FIRE"};
 
 // clang-format off
@@ -22,7 +22,7 @@ constexpr TVNTutorialScene::TCaption kCaptions[] = {
 } // namespace
 
 TVNGameTutorialBonus::TVNGameTutorialBonus(TSprite* parent)
-    : TVNTutorialScene(parent, PictureOfGameType("game_tutorialbonus"), "game_tutorialbonusback", kLabelIds,
+    : TVNTutorialScene(parent, PictureOfGameType("game_tutorialbonus"), "game_tutorialbonusback", kBonusLabelIds,
                        kCaptions)
 {
 }

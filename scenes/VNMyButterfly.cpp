@@ -9,7 +9,7 @@ namespace
 {
 
 constexpr const char* kSparkPicture = "menu.particle";
-constexpr int kSparkZ = 3;
+constexpr int kButterflySparkZ = 3;
 // A spark about every fifth tick.
 constexpr int kSparkChance = 5;
 
@@ -52,12 +52,12 @@ void TVNMyButterfly::TrailSpark()
     const int green = 255 - Random(55);
     const int blue = 255 - Random(55);
     spark.Colour = {red, green, blue};
-    SceneSpark(spark, X, Y, kSparkZ);
+    SceneSpark(spark, X, Y, kButterflySparkZ);
 }
 
 void TVNMyButterfly::OnMouseDown(int x, int y)
 {
     TVNButterfly::OnMouseDown(x, y);
     // Every click sparkles, also one on a butterfly already fleeing.
-    SceneBurst(kClickBurst, std::round(X), std::round(Y), kSparkZ);
+    SceneBurst(kClickBurst, std::round(X), std::round(Y), kButterflySparkZ);
 }

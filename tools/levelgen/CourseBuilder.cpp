@@ -1,19 +1,12 @@
 #include "tools/levelgen/CourseBuilder.h"
 
+#include "tools/levelgen/CourseLayers.h"
+
 #include <algorithm>
 #include <numeric>
 
 namespace
 {
-
-// Drawing order, back to front: the hero stands on top of everything the level holds.
-constexpr int kZBehind = 2;
-constexpr int kZDeep = 3;
-constexpr int kZGround = 4;
-constexpr int kZMechanism = 5;
-constexpr int kZItem = 6;
-constexpr int kZCreature = 7;
-constexpr int kZHero = 9;
 
 constexpr int kStartX = 150;
 constexpr int kStartRun = 600; // the first stretch, room for the horse beside the start

@@ -1,19 +1,12 @@
 #include "tools/levelgen/MapCourseBuilder.h"
 
+#include "tools/levelgen/CourseLayers.h"
+
 #include <algorithm>
 #include <cstdint>
 
 namespace
 {
-
-// Drawing order, back to front, as on the generated courses.
-constexpr int kZBehind = 2;
-constexpr int kZDeep = 3;
-constexpr int kZGround = 4;
-constexpr int kZMechanism = 5;
-constexpr int kZItem = 6;
-constexpr int kZCreature = 7;
-constexpr int kZHero = 9;
 
 constexpr int kCell = TCourseMap::kCell;
 constexpr int kWorldBottom = 4800;
