@@ -43,9 +43,11 @@ std::string TVNKeyChoice::ButtonName(TKeyAction action)
 
 std::string TVNKeyChoice::KeysText(TKeyAction action)
 {
+    // The defaults outlive the loop: a temporary's keys would be gone before they are read.
+    const TKeyBindings defaults;
     const TKeyBindings* bindings = Bindings();
     std::string text;
-    for (int code : bindings != nullptr ? bindings->Keys(action) : TKeyBindings{}.Keys(action)) {
+    for (int code : (bindings != nullptr ? *bindings : defaults).Keys(action)) {
         if (code != 0) {
             text += (text.empty() ? "" : std::string(kKeyNameSeparator)) + GameKeyName(code);
         }
