@@ -54,7 +54,8 @@ std::string TKeyBindings::Text(TKeyAction action) const
     std::string text;
     for (int code : Keys(action)) {
         if (code != 0) {
-            text += (text.empty() ? "" : " ") + std::to_string(code);
+            text += text.empty() ? "" : " ";
+            text += std::to_string(code);
         }
     }
     return text;

@@ -33,7 +33,11 @@ void StretchLabel(const std::string& text, float y)
 
 std::string GainText(int32_t amount, const char* unitKey)
 {
-    return "+" + std::to_string(amount) + " " + Translate(unitKey);
+    std::string text = "+";
+    text += std::to_string(amount);
+    text += " ";
+    text += Translate(unitKey);
+    return text;
 }
 
 void ComboPraise(const std::string& title, int32_t points)
