@@ -413,14 +413,7 @@ void TCourseBuilder::Finish()
         Step();
     }
     const int exitX = X + kExitRun / 2;
-    Draft.Add(TLevelDraft::Marker(Pieces::kExit, exitX, Top - Pieces::kExit.Height / 2, kCollideExit,
-                                  kZMechanism, 2),
-              "exit");
-    for (int side : {-1, 1}) {
-        Draft.Add(TLevelDraft::AnimatedPicture(Pieces::kFlag, exitX + side * 130,
-                                               Top - Pieces::kFlag.Height / 2, kZBehind, 2),
-                  "flag");
-    }
+    Draft.AddCourseExit(exitX, Top);
     Busy.push_back({X, X + kExitRun});
     X += kExitRun;
     const TPiece wall = Pieces::Terrain(Theme, "wall_tall");

@@ -1,5 +1,7 @@
 #include "tools/levelgen/LevelDraft.h"
 
+#include "tools/levelgen/CourseLayers.h"
+
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -132,6 +134,15 @@ TLevelBox TLevelDraft::Solid(const TPiece& piece, int x, int y, int width, int h
     box.BodyWidth = width;
     box.BodyHeight = height;
     return box;
+}
+
+void TLevelDraft::AddCourseExit(int x, int groundTop)
+{
+    Add(Marker(Pieces::kExit, x, groundTop - Pieces::kExit.Height / 2, kCollideExit, kZMechanism, 2), "exit");
+    for (int side : {-1, 1}) {
+        Add(AnimatedPicture(Pieces::kFlag, x + side * 130, groundTop - Pieces::kFlag.Height / 2, kZBehind, 2),
+            "flag");
+    }
 }
 
 TLevelBox TLevelDraft::Marker(const TPiece& piece, int x, int y, int collide, int z, int speed)

@@ -21,6 +21,8 @@ public:
     std::string Add(TLevelBox box, const std::string& stem);
     void Join(const std::string& hinge, const std::string& swinging);
     void Link(const std::string& button, const std::string& bridge);
+    // A course's exit: its sign standing on the ground (top `groundTop`) at x, a flag each side.
+    void AddCourseExit(int x, int groundTop);
 
     std::string ToText() const;
 

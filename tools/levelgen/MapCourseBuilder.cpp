@@ -325,14 +325,7 @@ void TMapCourseBuilder::AddPiece(char cell, int row, int column)
         break;
     }
     case 'E':
-        Draft.Add(TLevelDraft::Marker(Pieces::kExit, x, feet - Pieces::kExit.Height / 2, kCollideExit,
-                                      kZMechanism, 2),
-                  "exit");
-        for (int side : {-1, 1}) {
-            Draft.Add(TLevelDraft::AnimatedPicture(Pieces::kFlag, x + side * 130,
-                                                   feet - Pieces::kFlag.Height / 2, kZBehind, 2),
-                      "flag");
-        }
+        Draft.AddCourseExit(x, feet);
         break;
     case 'e':
         AddCreature(row, column);
