@@ -3,6 +3,7 @@
 #include "platform/ImageStore.h"
 #include "platform/QuadBatch.h"
 #include "platform/ScreenCache.h"
+#include "platform/TurnedPictures.h"
 
 #include <SDL.h>
 
@@ -17,6 +18,9 @@ constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 // Below this many pixels a picture is drawn whole: the extra calls of drawing it piecewise
 // would cost more than the pixels they spare.
 constexpr int kMinPiecewiseArea = 128 * 128;
+// Larger turned pictures are rare and would make large kept textures.
+constexpr float kMaxTurnedArea = 128 * 128;
+constexpr float kPi = 3.14159265358979f;
 
 SDL_Color ToSdlColor(uint32_t argb)
 {
@@ -58,10 +62,18 @@ bool IsPlainRect(const TQuad& quad, const TCornerColors& colors)
            quad[3].X == quad[0].X && quad[0].X < quad[1].X && quad[0].Y < quad[3].Y;
 }
 
+bool IsSoftware(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    return renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 } // namespace
 
 TCanvas::TCanvas(SDL_Renderer* renderer)
-    : Target(renderer), Batch(std::make_unique<TQuadBatch>()), Cover(std::make_unique<TScreenCache>())
+    : Target(renderer), Batch(std::make_unique<TQuadBatch>()), Cover(std::make_unique<TScreenCache>()),
+      Turned(std::make_unique<TTurnedPictures>()), TurnedCopies(IsSoftware(renderer))
 {
 }
 
@@ -73,6 +85,8 @@ void TCanvas::SetRenderer(SDL_Renderer* renderer)
         // Quads waiting for a renderer that is gone hold its textures: they cannot be drawn.
         Batch->Clear();
         Cover->Forget();
+        Turned->Forget();
+        TurnedCopies = IsSoftware(renderer);
     }
     Target = renderer;
 }
@@ -90,12 +104,23 @@ void TCanvas::TexturesChanging()
 {
     Flush();
     Cover->Invalidate();
+    Turned->Release();
 }
 
 void TCanvas::SetBatching(bool on)
 {
     Flush();
     Batching = on;
+}
+
+void TCanvas::SetTurnedCopies(bool on)
+{
+    TurnedCopies = on;
+}
+
+size_t TCanvas::TurnedCopiesKept() const
+{
+    return Turned->Kept();
 }
 
 void TCanvas::DrawPattern(const TImage& image, int pattern, const TQuad& quad, const TCornerColors& colors,
@@ -148,6 +173,9 @@ void TCanvas::DrawTextured(const TImage& image, const TTexCoords& tex, const TQu
     if (mayReplace && image.FullyOpaque() && DrawCachedCover(*texture, tex, quad, colors)) {
         return;
     }
+    if (TurnedCopies && DrawTurned(*texture, tex, quad, colors, drawMode)) {
+        return;
+    }
     if (!DrawTilePieces(image, tex, quad, colors, drawMode, mayReplace)) {
         DrawPiece(*texture, tex, quad, colors, drawMode, mayReplace && image.FullyOpaque());
     }
@@ -185,6 +213,91 @@ bool TCanvas::DrawCachedCover(SDL_Texture& texture, const TTexCoords& tex, const
         ++Calls;
     }
     return drawn;
+}
+
+bool TCanvas::DrawTurned(SDL_Texture& texture, const TTexCoords& tex, const TQuad& quad,
+                         const TCornerColors& colors, int drawMode)
+{
+    if (!std::all_of(colors.begin(), colors.end(), [&](uint32_t argb) { return argb == colors[0]; })) {
+        return false;
+    }
+    // The top side (ex, ey) and the left side (fx, fy) of the quad.
+    const float ex = quad[1].X - quad[0].X;
+    const float ey = quad[1].Y - quad[0].Y;
+    const float fx = quad[3].X - quad[0].X;
+    const float fy = quad[3].Y - quad[0].Y;
+    const float width = std::hypot(ex, ey);
+    const float height = std::hypot(fx, fy);
+    constexpr float kSlack = 0.01f;
+    // An upright quad is copied by the renderer already.
+    if (width < 1 || height < 1 || std::abs(ey) < kSlack) {
+        return false;
+    }
+    const bool closes = std::abs(quad[2].X - quad[1].X - fx) < 0.5f && std::abs(quad[2].Y - quad[1].Y - fy) < 0.5f;
+    const bool square = std::abs(ex * fx + ey * fy) <= kSlack * width * height;
+    const bool unmirrored = ex * fy - ey * fx > 0;
+    if (!closes || !square || !unmirrored) {
+        return false;
+    }
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(&texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const float sourceWidth = std::abs(tex.U1 - tex.U0) * static_cast<float>(textureWidth);
+    const float sourceHeight = std::abs(tex.V1 - tex.V0) * static_cast<float>(textureHeight);
+    if (sourceWidth < 1 || sourceHeight < 1 || sourceWidth * sourceHeight > kMaxTurnedArea) {
+        return false;
+    }
+    const float scale = width / sourceWidth;
+    if (std::abs(height / sourceHeight - scale) > kSlack * scale) {
+        return false;
+    }
+    const int steps = TTurnedPictures::kSteps;
+    const int step = (static_cast<int>(std::lround(std::atan2(ey, ex) / (2 * kPi) * steps)) % steps + steps) % steps;
+    const TTurnedPictures::TKey key{&texture,
+                                    Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest,
+                                    {tex.U0, tex.V0, tex.U1, tex.V1},
+                                    step};
+    const int side = static_cast<int>(std::ceil(std::hypot(sourceWidth, sourceHeight))) + 2;
+    Flush();
+    const TTurnedPictures::TTurned turned = Turned->Find(*Target, key, side, [&] {
+        const float angle = 2 * kPi * static_cast<float>(step) / steps;
+        const float c = std::cos(angle);
+        const float s = std::sin(angle);
+        const float middle = static_cast<float>(side) / 2;
+        const TPoint2 corners[4] = {{-sourceWidth / 2, -sourceHeight / 2},
+                                    {sourceWidth / 2, -sourceHeight / 2},
+                                    {sourceWidth / 2, sourceHeight / 2},
+                                    {-sourceWidth / 2, sourceHeight / 2}};
+        TQuad turnedQuad;
+        for (size_t i = 0; i < turnedQuad.size(); ++i) {
+            turnedQuad[i] = {middle + corners[i].X * c - corners[i].Y * s,
+                             middle + corners[i].X * s + corners[i].Y * c};
+        }
+        DrawPiece(texture, tex, turnedQuad, UniformColors(0xFFFFFFFF), kDrawAlphaBlend, true);
+        Flush();
+    });
+    if (turned.Texture == nullptr) {
+        return false;
+    }
+    const SDL_Rect& content = turned.Content;
+    if (content.w == 0) {
+        return true;
+    }
+    // The renderer copies to whole pixels, cutting fractions off; rounding each edge here keeps
+    // the picture within half a pixel of where it would be drawn turned.
+    const float sideF = static_cast<float>(side);
+    const float originX = quad[0].X + (ex + fx - sideF * scale) / 2;
+    const float originY = quad[0].Y + (ey + fy - sideF * scale) / 2;
+    const float left = std::round(originX + static_cast<float>(content.x) * scale);
+    const float top = std::round(originY + static_cast<float>(content.y) * scale);
+    const float right = std::round(originX + static_cast<float>(content.x + content.w) * scale);
+    const float bottom = std::round(originY + static_cast<float>(content.y + content.h) * scale);
+    DrawPiece(*turned.Texture,
+              {static_cast<float>(content.x) / sideF, static_cast<float>(content.y) / sideF,
+               static_cast<float>(content.x + content.w) / sideF, static_cast<float>(content.y + content.h) / sideF},
+              {TPoint2{left, top}, TPoint2{right, top}, TPoint2{right, bottom}, TPoint2{left, bottom}},
+              colors, drawMode, false);
+    return true;
 }
 
 bool TCanvas::DrawTilePieces(const TImage& image, const TTexCoords& tex, const TQuad& quad,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -9,6 +10,7 @@ struct SDL_Texture;
 class TImage;
 class TQuadBatch;
 class TScreenCache;
+class TTurnedPictures;
 
 // Blending of a drawn picture or quad. The picture's colour is always multiplied by the
 // vertex colours; alpha 0 is invisible.
@@ -85,6 +87,11 @@ public:
     void TexturesChanging();
     // Off: every quad goes to the renderer on its own, as a check that batching changes no pixel.
     void SetBatching(bool on);
+    // On (the default with the software renderer): a turned picture is drawn as an upright copy
+    // of itself turned to the nearest of a few hundred angles, kept from earlier frames.
+    void SetTurnedCopies(bool on);
+    // Turned pictures kept for later frames.
+    size_t TurnedCopiesKept() const;
     // Drawing calls made to the renderer so far (geometry, fills, lines, frames).
     uint64_t RenderCalls() const { return Calls; }
 
@@ -103,6 +110,10 @@ private:
     // nothing, when it is not such a picture.
     bool DrawCachedCover(SDL_Texture& texture, const TTexCoords& tex, const TQuad& quad,
                          const TCornerColors& colors);
+    // A turned picture as an upright copy of a kept turned version of it; false, having drawn
+    // nothing, when the quad is upright, not a rectangle, or not scaled alike both ways.
+    bool DrawTurned(SDL_Texture& texture, const TTexCoords& tex, const TQuad& quad,
+                    const TCornerColors& colors, int drawMode);
     // One textured quad; `replace` copies it over what lies under it instead of blending.
     void DrawPiece(SDL_Texture& texture, const TTexCoords& tex, const TQuad& quad,
                    const TCornerColors& colors, int drawMode, bool replace);
@@ -112,7 +123,9 @@ private:
     SDL_Renderer* Target;
     std::unique_ptr<TQuadBatch> Batch;
     std::unique_ptr<TScreenCache> Cover;
+    std::unique_ptr<TTurnedPictures> Turned;
     bool Smooth = true;
+    bool TurnedCopies = false;
     bool Rasterize = true;
     bool Batching = true;
     uint64_t Calls = 0;

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 namespace
@@ -405,6 +407,127 @@ TEST_F(CanvasTest, AStretchedCoverLooksTheSameFromTheCacheAndFollowsItsPicture)
     Headless.Images.Remove("sky.engine");
     ASSERT_TRUE(Headless.Images.LoadFromMemory("sky.engine", EncodePng(TPixels(8, 6, 0xFF204060)), 8, 6));
     EXPECT_EQ(drawSky().At(10, 10), 0xFF204060u);
+}
+
+
+// A rectangle turned by `angle` about its centre (cx, cy).
+TQuad Turned(float cx, float cy, float width, float height, float angle)
+{
+    const float c = std::cos(angle);
+    const float s = std::sin(angle);
+    const float w = width / 2;
+    const float h = height / 2;
+    const TPoint2 corners[4] = {{-w, -h}, {w, -h}, {w, h}, {-w, h}};
+    TQuad quad;
+    for (size_t i = 0; i < quad.size(); ++i) {
+        quad[i] = {cx + corners[i].X * c - corners[i].Y * s, cy + corners[i].X * s + corners[i].Y * c};
+    }
+    return quad;
+}
+
+// Where pixels of one colour lie: how many, and their centre.
+struct TColourSpread {
+    int Count = 0;
+    float X = 0;
+    float Y = 0;
+};
+
+// Where pixels of one colour lie within `radius` of (cx, cy) on a frame: how many, and their centre.
+TColourSpread SpreadOf(const TPixels& frame, uint32_t argb, int cx, int cy, int radius)
+{
+    TColourSpread spread;
+    for (int y = std::max(0, cy - radius); y < std::min(frame.Height, cy + radius); ++y) {
+        for (int x = std::max(0, cx - radius); x < std::min(frame.Width, cx + radius); ++x) {
+            if (frame.At(x, y) == argb) {
+                ++spread.Count;
+                spread.X += static_cast<float>(x);
+                spread.Y += static_cast<float>(y);
+            }
+        }
+    }
+    if (spread.Count > 0) {
+        spread.X /= static_cast<float>(spread.Count);
+        spread.Y /= static_cast<float>(spread.Count);
+    }
+    return spread;
+}
+
+// A turned picture drawn from a kept turned copy shows where and as large as the renderer draws
+// it turned, for every angle, scale and position between pixels; its halves keep their sides (a
+// copy turned the wrong way would swap them).
+TEST_F(CanvasTest, ATurnedPictureFromItsKeptCopyShowsAsDrawnDirectly)
+{
+    constexpr uint32_t kRed = 0xFFFF0000;
+    constexpr uint32_t kBlue = 0xFF0000FF;
+    ASSERT_TRUE(Headless.Images.LoadFromMemory("halves.particle",
+                                                EncodePng(PatternPicture(16, 32, 2, 1, {kRed, kBlue})), 32, 32));
+    const TImage& halves = *Headless.Images.Find("halves.particle");
+    Headless.Canvas.SetAntialias(false);
+    for (const float angle : {0.3f, 1.0f, 2.5f, -2.0f, 3.1f}) {
+        for (const float size : {32.f, 24.f, 64.f}) {
+            for (const TPoint2 centre : {TPoint2{200, 150}, TPoint2{200.5f, 150.25f}, TPoint2{200.75f, 150.5f}}) {
+                auto draw = [&](bool kept) {
+                    Headless.Canvas.SetTurnedCopies(kept);
+                    return Headless.Draw(0xFF000000, [&] {
+                        Headless.Canvas.DrawPattern(halves, 0, Turned(centre.X, centre.Y, size, size, angle),
+                                                    UniformColors(0xFFFFFFFF), kDrawAlphaBlend);
+                    });
+                };
+                const TPixels direct = draw(false);
+                const TPixels fromCopy = draw(true);
+                // Both land on whole pixels, and an enlarged picture's pixels are larger.
+                const float slack = std::max(1.0f, size / 32);
+                for (const uint32_t colour : {kRed, kBlue}) {
+                    const TColourSpread want = SpreadOf(direct, colour, 200, 150, 64);
+                    const TColourSpread got = SpreadOf(fromCopy, colour, 200, 150, 64);
+                    const auto where = ::testing::Message() << "angle " << angle << " size " << size << " at "
+                                                            << centre.X << "," << centre.Y;
+                    ASSERT_GT(want.Count, 0) << where;
+                    EXPECT_NEAR(got.Count, want.Count, want.Count / 10 + 4) << where;
+                    EXPECT_NEAR(got.X, want.X, slack) << where;
+                    EXPECT_NEAR(got.Y, want.Y, slack) << where;
+                }
+            }
+        }
+    }
+    Headless.Canvas.SetAntialias(true);
+}
+
+// A turned copy is made once per angle and kept over frames; pictures that change let it go.
+TEST_F(CanvasTest, ATurnedCopyIsKeptPerAngleUntilThePicturesChange)
+{
+    ASSERT_TRUE(Headless.Images.LoadFromMemory("dot.particle", EncodePng(TPixels(8, 8, 0xFFFFFFFF)), 8, 8));
+    const TImage& dot = *Headless.Images.Find("dot.particle");
+    Headless.Canvas.SetTurnedCopies(true);
+    auto drawAt = [&](std::initializer_list<float> angles) {
+        Headless.Draw(0xFF000000, [&] {
+            for (const float angle : angles) {
+                Headless.Canvas.DrawPattern(dot, 0, Turned(50, 50, 8, 8, angle), UniformColors(0xFFFFFFFF),
+                                            kDrawAlphaBlend);
+            }
+        });
+    };
+    drawAt({0.5f, 0.5f});
+    drawAt({0.5f});
+    EXPECT_EQ(Headless.Canvas.TurnedCopiesKept(), 1u);
+    drawAt({0.5f, 1.5f});
+    EXPECT_EQ(Headless.Canvas.TurnedCopiesKept(), 2u);
+    // Upright, mirrored, unevenly stretched or skewed quads and corner gradients are drawn directly.
+    const TQuad turned = Turned(50, 50, 8, 8, 0.7f);
+    TQuad skewed = turned;
+    skewed[2] = {skewed[2].X + 3, skewed[2].Y};
+    Headless.Draw(0xFF000000, [&] {
+        const TCornerColors white = UniformColors(0xFFFFFFFF);
+        Headless.Canvas.DrawPattern(dot, 0, Square(10, 10, 8), white, kDrawAlphaBlend);
+        Headless.Canvas.DrawPattern(dot, 0, {turned[1], turned[0], turned[3], turned[2]}, white, kDrawAlphaBlend);
+        Headless.Canvas.DrawPattern(dot, 0, Turned(50, 50, 8, 12, 0.9f), white, kDrawAlphaBlend);
+        Headless.Canvas.DrawPattern(dot, 0, skewed, white, kDrawAlphaBlend);
+        Headless.Canvas.DrawPattern(dot, 0, turned, {0xFFFFFFFF, 0xFF000000, 0xFFFFFFFF, 0xFFFFFFFF},
+                                    kDrawAlphaBlend);
+    });
+    EXPECT_EQ(Headless.Canvas.TurnedCopiesKept(), 2u);
+    Headless.Canvas.TexturesChanging();
+    EXPECT_EQ(Headless.Canvas.TurnedCopiesKept(), 0u);
 }
 
 } // namespace
