@@ -18,8 +18,10 @@ constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 // Below this many pixels a picture is drawn whole: the extra calls of drawing it piecewise
 // would cost more than the pixels they spare.
 constexpr int kMinPiecewiseArea = 128 * 128;
-// Larger turned pictures are rare and would make large kept textures.
-constexpr float kMaxTurnedArea = 128 * 128;
+// Turned copies pay off for small pictures drawn over and over at the same few angles, such as
+// spinning particles; a larger one (a tumbling crate) turns through new angles faster than its
+// copies are used again.
+constexpr float kMaxTurnedArea = 32 * 32;
 constexpr float kPi = 3.14159265358979f;
 
 SDL_Color ToSdlColor(uint32_t argb)

@@ -252,10 +252,6 @@ void TDevice::Render(uint32_t clearArgb, const std::function<void()>& scene)
     }
     FlushCanvas();
     SDL_SetRenderTarget(Renderer, nullptr);
-    // Outside the panel the window shows black bars.
-    SDL_SetRenderDrawBlendMode(Renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
-    SDL_RenderClear(Renderer);
     int outputWidth = 0;
     int outputHeight = 0;
     SDL_GetRendererOutputSize(Renderer, &outputWidth, &outputHeight);
@@ -266,6 +262,13 @@ void TDevice::Render(uint32_t clearArgb, const std::function<void()>& scene)
     const double scaleY = clientHeight > 0 ? static_cast<double>(outputHeight) / clientHeight : 1.0;
     const SDL_Rect target{static_cast<int>(Panel.Left * scaleX), static_cast<int>(Panel.Top * scaleY),
                           static_cast<int>(Panel.Width * scaleX), static_cast<int>(Panel.Height * scaleY)};
+    // Outside the panel the window shows black bars; a panel over the whole window leaves
+    // nothing to clear, which spares the software renderer a pass over every pixel.
+    if (target.x > 0 || target.y > 0 || target.x + target.w < outputWidth || target.y + target.h < outputHeight) {
+        SDL_SetRenderDrawBlendMode(Renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
+        SDL_RenderClear(Renderer);
+    }
     SDL_SetTextureBlendMode(Screen, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(Renderer, Screen, nullptr, &target);
     SDL_RenderPresent(Renderer);

@@ -18,6 +18,7 @@
 #include "game/VNLevelFile.h"
 #include "platform/Canvas.h"
 #include "platform/Device.h"
+#include "platform/InputScript.h"
 #include "platform/SpriteEngine.h"
 #include "platform/SpriteEx.h"
 #include "platform/VideoSystem.h"
@@ -28,9 +29,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -139,11 +142,16 @@ public:
     }
 };
 
-// Runs the measured frames and reports the renderer and its calls per frame beside the time.
-void MeasureFrames(benchmark::State& state, TBenchGame& game)
+// Runs the measured frames and reports the renderer and its calls per frame beside the time;
+// `beforeFrame`, given the frame's number, feeds the frame its input.
+void MeasureFrames(benchmark::State& state, TBenchGame& game, const std::function<void(int)>& beforeFrame = {})
 {
     const uint64_t callsBefore = Engine->Canvas->RenderCalls();
+    int frame = 0;
     for (auto _ : state) {
+        if (beforeFrame) {
+            beforeFrame(frame++);
+        }
         game.Frame();
     }
     const auto frames = static_cast<double>(state.iterations());
@@ -202,20 +210,49 @@ void LaunchToMenu(benchmark::State& state)
     ReportPeakMemory(state);
 }
 
+// The stage's stored solution (ticks counted from the answer to its ready window).
+bool LoadSolution(int stage, TInputScript& script, std::string& error)
+{
+    const std::string path =
+        std::string(LH_SOURCE_DIR) + "/assets/levels/solutions/stage-" + std::to_string(stage) + ".txt";
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return file && script.Parse(text.str(), error);
+}
+
+// The busiest stage as it is played: its stored solution steers the hero from the ready window
+// on, so the frames measured scroll, run, jump and fight as a player's do. Every run measures
+// the same stretch of play.
 void BusiestStageFrame(benchmark::State& state)
 {
+    constexpr int kStonesOfTheSolutions = 3;
     PrepareHome();
     const int stage = BusiestStage();
+    TInputScript solution;
+    std::string error;
+    if (!LoadSolution(stage, solution, error)) {
+        state.SkipWithError(("no stored solution to play: " + error).c_str());
+        return;
+    }
     TBenchGame game;
-    if (!game.LoadCampaign(stage) || !game.EnterScene(cmdLevel) ||
-        Engine->SpriteEngine->FindSprite(TVNGameplay::kName) == nullptr) {
+    if (!game.LoadCampaign(stage)) {
+        state.SkipWithError("the stage did not open");
+        return;
+    }
+    Engine->Profiles->Current()->BonusAddons = kStonesOfTheSolutions;
+    if (!game.EnterScene(cmdLevel) || Engine->SpriteEngine->FindSprite(TVNGameplay::kName) == nullptr) {
         state.SkipWithError("the stage did not open");
         return;
     }
     Engine->IssueCommand(cmdGameplayReady);
     game.RunUntil([&] { return Engine->CommandDone; }, 100);
     Engine->SetPaused(false);
-    MeasureFrames(state, game);
+    MeasureFrames(state, game, [&](int tick) {
+        for (const TInputEvent& event : solution.EventsAt(tick)) {
+            Engine->HandleInput(event);
+        }
+    });
     state.counters["stage"] = stage;
     ReportPeakMemory(state);
 }
@@ -275,7 +312,8 @@ bool ReadRendererArgument(int& argc, char** argv)
 } // namespace
 
 BENCHMARK(LaunchToMenu)->Name("Launch/to_menu")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BusiestStageFrame)->Name("Frame/busiest_stage")->Unit(benchmark::kMillisecond)->UseRealTime();
+// The first 30 seconds of the stage's play.
+BENCHMARK(BusiestStageFrame)->Name("Frame/busiest_stage")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(900);
 BENCHMARK(WorldMapFrame)->Name("Frame/world_map")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(MainMenuFrame)->Name("Frame/main_menu")->Unit(benchmark::kMillisecond)->UseRealTime();
 
