@@ -376,8 +376,9 @@ const TVNLevelBox* TCoursePilot::LowSpikesAhead(TStageRun& run, float reach)
     for (const TVNLevelBox* box : LiveBoxes(run)) {
         const float left = box->StaticX - box->BodyWidth / 2.0f;
         const float right = box->StaticX + box->BodyWidth / 2.0f;
-        // Standing, his shape reaches from 5 to 35 px ahead of his centre.
-        if (IsLowSpikes(*box, feet) && left - hero.LevelX < reach && right > hero.LevelX - 10) {
+        // Standing, his shape reaches from 5 to 35 px ahead of his centre: he stands up once
+        // its back has passed their right end.
+        if (IsLowSpikes(*box, feet) && left - hero.LevelX < reach && right > hero.LevelX + 2) {
             return box;
         }
     }
