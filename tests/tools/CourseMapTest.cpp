@@ -227,6 +227,28 @@ TEST(MapCourseBuilderTest, EarthUnderSpikesIsNoGround)
     EXPECT_EQ(Named(level, "pit").size(), 1u);
 }
 
+// Spikes hanging two cells over the ground let a crouching knight (80 px tall) pass under their
+// tips and catch a standing one (100 px) or a crouching rider (90 px).
+TEST(MapCourseBuilderTest, LowSpikesHangWithTheirTipsBetweenACrouchingAndAStandingKnight)
+{
+    const TLevelFile level = Lay("..##....\n..vv....\n........\nS......E\n########\n");
+    const auto spikes = Named(level, "lowspikes");
+    ASSERT_EQ(spikes.size(), 1u) << "one body along the run";
+    EXPECT_EQ(spikes[0].CollideType, kCollideDeadly);
+    EXPECT_TRUE(spikes[0].HasBody());
+    EXPECT_EQ(spikes[0].Mass, 0);
+    const TBody body = BodyOf(spikes[0]);
+    EXPECT_EQ(body.Left, 80);
+    EXPECT_EQ(body.Right, 160);
+    EXPECT_EQ(body.Top, kBottom - 4 * 40) << "from the top of their cell";
+    const float ground = kBottom - 40;
+    EXPECT_LT(body.Bottom, ground - 80);
+    EXPECT_GT(body.Bottom, ground - 90);
+    const auto pictures = Named(level, "spikes");
+    ASSERT_FALSE(pictures.empty());
+    EXPECT_NEAR(pictures[0].Angle, 3.14159f, 1e-4f) << "they point down";
+}
+
 TEST(MapCourseBuilderTest, ButtonsLowerTheDrawbridgesInOrderFromTheLeft)
 {
     const TLevelFile level =

@@ -19,6 +19,7 @@ const std::vector<TCourseMap::TLegendEntry>& TCourseMap::Legend()
         {'-', "platform: ground that can be jumped through from below"},
         {'=', "beam to hang from and move along hand over hand"},
         {'^', "deadly spikes: the bottom of every pit"},
+        {'v', "deadly spikes hanging low: crouch under them (the horse cannot pass)"},
         {'S', "the start, standing on the cell below"},
         {'E', "the exit gate, standing on the cell below"},
         {'e', "a creature patrolling the ground it stands on"},

@@ -16,6 +16,11 @@ constexpr int kFaceWallWidth = 20;
 // Tall enough that a knight still blinking from a hit is inside it when the blinking ends.
 constexpr int kDeadlyHeight = 520;
 constexpr int kSpikesSunk = 24; // the spikes' middle (and the deadly top) below the cell's top
+// Spikes hanging in a cell end this far above its bottom: over the ground two cells lower, a
+// standing knight (100 px tall) and a crouching rider (90 px) reach into them, a crouching
+// knight (80 px) passes under.
+constexpr int kHangingSpikesClearance = 6;
+constexpr float kUpsideDown = 3.14159265f;
 constexpr int kPendulumArm = 5 * kCell;
 constexpr int kCreatureStretchCells = 5; // how far a creature patrols each way at most
 
@@ -71,6 +76,7 @@ TLevelFile TMapCourseBuilder::Build()
         AddTiles(run, "ledge", "ledge_short", kCollideHangLedge);
     }
     AddSpikes();
+    AddHangingSpikes();
     AddCrates();
     AddDrawbridges();
     Decorate();
@@ -249,6 +255,25 @@ void TMapCourseBuilder::AddSpikes()
             const int pieceLeft = std::max(run.Left(), std::min(x, run.Right() - spikes.Width));
             Draft.Add(TLevelDraft::Picture(spikes, pieceLeft + spikes.Width / 2, deadlyTop, kZBehind),
                       "spikes");
+        }
+    }
+}
+
+void TMapCourseBuilder::AddHangingSpikes()
+{
+    for (const TRun& run : Runs('v')) {
+        const int tips = Top(run.Row + 1) - kHangingSpikesClearance;
+        Draft.Add(TLevelDraft::Physics(Pieces::kNil, run.Centre(), (Top(run.Row) + tips) / 2, run.Width(),
+                                       tips - Top(run.Row), kCollideDeadly, 0, kZMechanism),
+                  "lowspikes");
+        const TPiece& spikes = Pieces::kSpikes;
+        for (int x = run.Left(); x < run.Right(); x += spikes.Width) {
+            const int pieceLeft = run.Width() >= spikes.Width ? std::min(x, run.Right() - spikes.Width)
+                                                              : run.Centre() - spikes.Width / 2;
+            TLevelBox picture =
+                TLevelDraft::Picture(spikes, pieceLeft + spikes.Width / 2, tips - spikes.Height / 2, kZMechanism);
+            picture.Angle = kUpsideDown;
+            Draft.Add(picture, "spikes");
         }
     }
 }

@@ -44,6 +44,7 @@ private:
     void AddEarthPictures();
     void AddTiles(const TRun& run, const std::string& wide, const std::string& narrow, int collide);
     void AddSpikes();
+    void AddHangingSpikes();
     void AddCrates();
     void AddDrawbridges();
     void AddPieces();

@@ -4,6 +4,7 @@
 #include "game/VNGameplay.h"
 #include "game/VNLevelBox.h"
 #include "game/VNLevelFile.h"
+#include "game/VNCameraSprite.h"
 #include "game/VNMyPlayer.h"
 #include "game/VNPlayerStates.h"
 #include "platform/SpriteEngine.h"
@@ -44,6 +45,18 @@ constexpr float kHighestClimb = 210;
 // A beam he hangs from leads on when ground starts this near its end and this far below it.
 constexpr float kBeamEndReach = 30;
 constexpr float kBeamClimbDepth = 100;
+// Where a beam he catches hangs over the ground he jumps from.
+constexpr float kBeamLowest = 120;
+constexpr float kBeamHighest = 230;
+// Spikes hang low when their tips are this far above his feet: over his head standing, under
+// it crouching. He starts crouching this near their left end.
+constexpr float kLowSpikesLowest = 60;
+constexpr float kLowSpikesHighest = 100;
+constexpr float kCrouchBefore = 40;
+// How near a horse he left must be to go back for it, and how far ahead nothing may need him on
+// foot.
+constexpr float kHorseNear = 220;
+constexpr float kOnFootAhead = 600;
 
 bool IsGround(const TLevelBox& box)
 {
@@ -63,6 +76,13 @@ bool IsObstacle(const TLevelBox& box, bool riding)
     return (box.HasBody() && box.CollideType >= kCollideHarm10 && box.CollideType <= kCollideDeadly) ||
            box.CollideType == kCollidePoison || box.CollideType == kCollideDimming ||
            (riding && box.CollideType == kCollideBlocker);
+}
+
+bool IsLowSpikes(const TVNLevelBox& box, float feet)
+{
+    const float tips = box.StaticY + box.BodyHeight / 2.0f;
+    return box.SpriteType == kSpritePhysics && box.CollideType == kCollideDeadly && tips < feet - kLowSpikesLowest &&
+           tips > feet - kLowSpikesHighest;
 }
 
 bool IsHanging(int state)
@@ -189,6 +209,31 @@ void TCoursePilot::Steer(TStageRun& run, TSolutionScript& script)
         return;
     }
 
+    // Spikes hanging low: on foot he crouch-walks under them, a rider gets off before them.
+    const TVNLevelBox* spikes = LowSpikesAhead(run, hero.OnFoot() ? kCrouchBefore : kDismountRange);
+    if (spikes != nullptr && !hero.OnFoot()) {
+        HoldRight(script, false);
+        script.Tap(1, "Return");
+        BusyUntil = run.Now() + kMountTicks;
+        return;
+    }
+    if ((spikes != nullptr) != Crouching) {
+        HoldRight(script, true);
+        script.At(1, spikes != nullptr ? "keydown Down" : "keyup Down");
+        Crouching = spikes != nullptr;
+        return;
+    }
+    if (Crouching) {
+        return;
+    }
+    // A beam ahead is caught on foot only.
+    if (!hero.OnFoot() && BeamAhead(run, kDismountRange)) {
+        HoldRight(script, false);
+        script.Tap(1, "Return");
+        BusyUntil = run.Now() + kMountTicks;
+        return;
+    }
+
     // A jump down can land him beyond the button of the drawbridge ahead: he goes back to it on
     // foot, turns to it and strikes it.
     if (const TVNLevelBox* button = ButtonLeftBehind(run)) {
@@ -208,23 +253,7 @@ void TCoursePilot::Steer(TStageRun& run, TSolutionScript& script)
 
     // What only the lance opens. A rider climbs palisades instead; a breakable wall, too high for
     // the horse, and the button of a drawbridge he must get off for.
-    const float reach = hero.OnFoot() ? kLanceRange : kDismountRange;
-    const TVNLevelBox* lanceTarget = Ahead(run, reach, [&](const TVNLevelBox& box) {
-        if (box.SpriteType != kSpriteObstacle) {
-            return false;
-        }
-        if (box.CollideType == kCollideBlocker) {
-            return hero.OnFoot() && box.Untriggered();
-        }
-        if (box.CollideType == kCollideBreakable) {
-            return box.Untriggered();
-        }
-        if (box.CollideType == kCollideButton) {
-            auto* bridge = dynamic_cast<TVNLevelBox*>(engine.SpriteEngine->FindSprite(box.LinkName));
-            return bridge != nullptr && bridge->Angle > 0 && bridge->Lowering == 0;
-        }
-        return false;
-    });
+    const TVNLevelBox* lanceTarget = LanceTargetAhead(run, hero.OnFoot() ? kLanceRange : kDismountRange);
     if (lanceTarget != nullptr) {
         HoldRight(script, false);
         if (!hero.OnFoot()) {
@@ -237,6 +266,10 @@ void TCoursePilot::Steer(TStageRun& run, TSolutionScript& script)
         return;
     }
 
+    if (Remount(run, script)) {
+        return;
+    }
+
     // A raised drawbridge: wait at the edge until it is down.
     const TVNLevelBox* bridge = Ahead(run, kBridgeWait, [](const TVNLevelBox& box) {
         return box.CollideType == kCollideDrawbridge && box.Angle > 0;
@@ -246,8 +279,10 @@ void TCoursePilot::Steer(TStageRun& run, TSolutionScript& script)
         return;
     }
 
-    const TVNLevelBox* creature =
-        Ahead(run, kCreatureRange, [](const TVNLevelBox& box) { return box.SpriteType == kSpriteEnemy; });
+    // Only a creature on his own ground: one up on a ledge he is about to climb is out of reach.
+    const TVNLevelBox* creature = Ahead(run, kCreatureRange, [&](const TVNLevelBox& box) {
+        return box.SpriteType == kSpriteEnemy && box.StaticY > hero.LevelY;
+    });
     if (creature != nullptr && hero.OnFoot()) {
         script.Tap(1, "Left Ctrl");
         BusyUntil = run.Now() + kAttackTicks;
@@ -261,6 +296,28 @@ void TCoursePilot::Steer(TStageRun& run, TSolutionScript& script)
         Jumping = true;
         JumpedAt = run.Now();
     }
+}
+
+TVNLevelBox* TCoursePilot::LanceTargetAhead(TStageRun& run, float reach) const
+{
+    const TVNMyPlayer& hero = *run.Hero();
+    TSpriteEngine& sprites = *run.Game().Game().SpriteEngine;
+    return Ahead(run, reach, [&](const TVNLevelBox& box) {
+        if (box.SpriteType != kSpriteObstacle) {
+            return false;
+        }
+        if (box.CollideType == kCollideBlocker) {
+            return hero.OnFoot() && box.Untriggered();
+        }
+        if (box.CollideType == kCollideBreakable) {
+            return box.Untriggered();
+        }
+        if (box.CollideType == kCollideButton) {
+            auto* bridge = dynamic_cast<TVNLevelBox*>(sprites.FindSprite(box.LinkName));
+            return bridge != nullptr && bridge->Angle > 0 && bridge->Lowering == 0;
+        }
+        return false;
+    });
 }
 
 bool TCoursePilot::BeamLeadsOn(const TLevelFile& level, const TVNMyPlayer& hero)
@@ -310,4 +367,62 @@ bool TCoursePilot::MustJump(const TLevelFile& level, float x, float feet, bool r
                 ahead < (riding ? kJumpBeforeObstacleRiding : kJumpBeforeObstacleOnFoot)) ||
                (face && ahead > -1 && ahead < (riding ? kJumpBeforeFaceRiding : kJumpBeforeFaceOnFoot));
     });
+}
+
+const TVNLevelBox* TCoursePilot::LowSpikesAhead(TStageRun& run, float reach)
+{
+    const TVNMyPlayer& hero = *run.Hero();
+    const float feet = hero.LevelY + kFeetBelowCentre;
+    for (const TVNLevelBox* box : LiveBoxes(run)) {
+        const float left = box->StaticX - box->BodyWidth / 2.0f;
+        const float right = box->StaticX + box->BodyWidth / 2.0f;
+        // Standing, his shape reaches from 5 to 35 px ahead of his centre: he stands up once
+        // its back has passed their right end.
+        if (IsLowSpikes(*box, feet) && left - hero.LevelX < reach && right > hero.LevelX + 2) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+bool TCoursePilot::BeamAhead(TStageRun& run, float reach)
+{
+    const TVNMyPlayer& hero = *run.Hero();
+    const float feet = hero.LevelY + kFeetBelowCentre;
+    return std::any_of(run.Level().Boxes.begin(), run.Level().Boxes.end(), [&](const TLevelBox& box) {
+        const float left = box.StaticX - box.BodyWidth / 2.0f;
+        const float bottom = box.StaticY + box.BodyHeight / 2.0f;
+        return box.CollideType == kCollideHangLedge && left > hero.LevelX - 20 && left - hero.LevelX < reach &&
+               feet - bottom > kBeamLowest && feet - bottom < kBeamHighest;
+    });
+}
+
+bool TCoursePilot::Remount(TStageRun& run, TSolutionScript& script)
+{
+    const TVNMyPlayer& hero = *run.Hero();
+    const TVNCameraSprite* horse = hero.Horse();
+    if (!hero.OnFoot() || horse == nullptr || !horse->Visible ||
+        std::abs(horse->LevelX - hero.LevelX) > kHorseNear || std::abs(horse->LevelY - hero.LevelY) > 40 ||
+        horse->LevelX < static_cast<float>(hero.Ground.Left) || horse->LevelX > static_cast<float>(hero.Ground.Right) ||
+        LowSpikesAhead(run, kOnFootAhead) != nullptr || BeamAhead(run, kOnFootAhead) ||
+        LanceTargetAhead(run, kDismountRange) != nullptr) {
+        return false;
+    }
+    // Never back under spikes he crouched past.
+    const float feet = hero.LevelY + kFeetBelowCentre;
+    for (const TVNLevelBox* box : LiveBoxes(run)) {
+        if (IsLowSpikes(*box, feet) && (box->StaticX - horse->LevelX) * (box->StaticX - hero.LevelX) < 0) {
+            return false;
+        }
+    }
+    HoldRight(script, false);
+    const float reach = horse->PatternWidth() / 2.0f - 10;
+    if (std::abs(horse->LevelX - hero.LevelX) < reach) {
+        script.Tap(1, "Return");
+        BusyUntil = run.Now() + kMountTicks;
+    } else {
+        script.Tap(1, horse->LevelX < hero.LevelX ? "Left" : "Right");
+        BusyUntil = run.Now() + 2;
+    }
+    return true;
 }
