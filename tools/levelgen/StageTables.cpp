@@ -132,7 +132,7 @@ TStageTables TStageTables::Load(const std::filesystem::path& folder)
     for (const TTableLine& line : ReadTable(catapult)) {
         TRowReader row(catapult, line, 7);
         tables.Catapult.push_back({row.Integer(0), row.Integer(1), row.Integer(2), row.Integer(3),
-                                   row.Integer(4), row.Integer(5), row.Integer(6)});
+                                   row.Integer(4), row.Integer(5), SplitList(row.Text(6))});
     }
     return tables;
 }

@@ -45,11 +45,13 @@ struct TFallingRow {
 struct TCatapultRow {
     int Stage = 0;
     int Seed = 0;
-    int Pockets = 0;
-    int Blockers = 0;
-    int Items = 0;
-    int Enemies = 0;
-    int Deflectors = 0;
+    int Aims = 1;   // throws the field is laid out for, each at an aim of its own
+    int Items = 1;  // items hung on each of those throws' arcs
+    int Stones = 0; // stones among them, to win a throw back
+    int Slopes = 0;
+    std::set<std::string> Pieces;
+
+    bool Has(const std::string& piece) const { return Pieces.count(piece) != 0; }
 };
 
 class TStageTables final
