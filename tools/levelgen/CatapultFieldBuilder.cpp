@@ -70,7 +70,8 @@ bool TCatapultFieldBuilder::TryLayout()
         }
     }
     for (size_t i = 0; i < Arcs.size(); ++i) {
-        AddItems(Arcs[i], Row.Items, i == 0 ? Row.Stones : 0);
+        const int paysForNext = i + 1 < Arcs.size() ? 1 : 0;
+        AddItems(Arcs[i], Row.Items + paysForNext, paysForNext + (i == 0 ? Row.Stones : 0));
     }
     if ((Row.Has("creature") && !AddCreature()) || (Row.Has("gap") && !AddWallWithGap()) ||
         (Row.Has("lob") && !AddLobWall())) {

@@ -16,15 +16,19 @@
 // barrels guarding the best pocket, a creature on a platform, a swinging weight) go where they
 // leave those arcs free, and the floor is filled with pockets.
 //
-// A layout is kept only when the throws it foresees clear the field with the stones a player
-// brings, and, for a field of several aims, when no single throw clears it; otherwise it is
-// laid out again from the next draw. A row no draw satisfies throws std::runtime_error.
+// Every arc but the last carries a stone that pays for the next throw, and the first arc the
+// row's spare stones. A layout is kept only when the throws it foresees clear the field with
+// the free stone alone, and, for a field of several aims, when no single throw clears it;
+// otherwise it is laid out again from the next draw. A row no draw satisfies throws
+// std::runtime_error.
 class TCatapultFieldBuilder final
 {
 public:
     static constexpr int kGroundTop = 520;
     static constexpr int kFieldRight = 740; // the right wall's inner face
-    static constexpr int kStonesBrought = 3;
+    // A player may come with nothing but the free stone: the stones the field gives back must
+    // pay for the other throws.
+    static constexpr int kStonesBrought = 1;
 
     TCatapultFieldBuilder(const TStageTables& tables, const TCatapultRow& row);
     TLevelFile Build();

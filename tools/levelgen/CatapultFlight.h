@@ -36,6 +36,10 @@ inline constexpr int kArmedTicks = 5;    // contacts count from this tick of the
 inline constexpr float kRightWall = 740; // the right wall's inner face
 inline constexpr int kLongestFlight = 600;
 
+// The stage solver notes each throw in a field's solution as a comment: this text, then where
+// the catapult stood and the power ("throw at x 176, power 4.6").
+inline constexpr const char* kThrowNote = "throw at x ";
+
 // Contact codes of a catapult field's pockets and barrels (the bonus game's own).
 inline constexpr int32_t kLosePocket = 27;
 inline constexpr int32_t kPocket10 = 28;

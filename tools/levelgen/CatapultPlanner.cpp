@@ -13,6 +13,7 @@ constexpr uint32_t kSpriteCatapultPocket = 10;
 constexpr float kSureHit = -4;
 constexpr float kNearMiss = 3;
 constexpr float kTopPower = 10;
+constexpr float kNudge = 0.04f; // less than a step of the power
 
 bool EndsShot(int32_t collide)
 {
@@ -39,6 +40,8 @@ TCatapultPlanner::TCatapultPlanner(const TLevelFile& level)
             Targets.push_back(shape(std::max(box.BodyWidth - static_cast<float>(box.MoveLength), 8.0f), 0));
         } else if (box.SpriteType == kSpriteMarker) {
             Targets.push_back(shape(static_cast<float>(box.BodyWidth), 0));
+            if (box.CollideType == kCollideStone)
+                Stones.insert(box.Name);
         } else if (box.SpriteType == kSpriteCatapultPocket || (box.HasBody() && !IsRightWall(box))) {
             const int32_t collide =
                 box.SpriteType == kSpriteCatapultPocket && EndsShot(box.CollideType) ? box.CollideType : 0;
@@ -119,7 +122,10 @@ std::optional<TCatapultAim> TCatapultPlanner::BestThrow(const std::set<std::stri
     auto worth = [&](const TOutcome& outcome, const TCatapultAim& aim) {
         const float steering =
             std::abs(aim.CatapultX - from.CatapultX) / 2.0f + std::abs(aim.Power - from.Power) * 10;
-        return static_cast<float>(outcome.Targets.size()) * 10000 + (outcome.Wins() ? 1000 : 0) - steering;
+        const auto stones = std::count_if(outcome.Targets.begin(), outcome.Targets.end(),
+                                          [&](const std::string& name) { return Stones.count(name) != 0; });
+        return static_cast<float>(outcome.Targets.size() + stones) * 10000 + (outcome.Wins() ? 1000 : 0) -
+               steering;
     };
     float bestWorth = 0;
     for (const TCatapultAim& aim : Aims()) {
@@ -127,7 +133,17 @@ std::optional<TCatapultAim> TCatapultPlanner::BestThrow(const std::set<std::stri
         if (!outcome.Foreseen() || outcome.Targets.empty())
             continue;
         const float value = worth(outcome, aim);
-        if (!best || value > bestWorth) {
+        // Only an aim whose neighbours do the same: a throw on the edge of a target or a rim
+        // is one the sums may get wrong.
+        const auto steady = [&] {
+            for (const float nudge : {-kNudge, kNudge}) {
+                const TOutcome near = Foresee({aim.CatapultX, aim.Power + nudge}, gone);
+                if (near.Targets.size() != outcome.Targets.size() || near.EndName != outcome.EndName)
+                    return false;
+            }
+            return true;
+        };
+        if ((!best || value > bestWorth) && steady()) {
             best = aim;
             bestWorth = value;
         }

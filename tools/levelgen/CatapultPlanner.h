@@ -32,8 +32,9 @@ public:
 
     // The throw at `aim`; `gone` names the targets and barrels no longer in the field.
     TOutcome Foresee(const TCatapultAim& aim, const std::set<std::string>& gone) const;
-    // The throw that takes the most targets still there and ends foreseen, a winning pocket
-    // first, then the one nearest `from` to set up; nothing when no throw takes any target.
+    // The throw that takes the most targets still there (a stone, which pays for another throw,
+    // counts twice) and ends foreseen, a winning pocket first, then the one nearest `from` to
+    // set up; nothing when no throw takes any target.
     std::optional<TCatapultAim> BestThrow(const std::set<std::string>& gone, const TCatapultAim& from) const;
     // Every aim the catapult can take: where it stands and the power, within reason for the
     // field (a stronger throw only hits the ceiling).
@@ -51,4 +52,5 @@ private:
     std::vector<TShape> Bodies;
     std::vector<TShape> Targets;
     std::vector<std::string> AllTargets;
+    std::set<std::string> Stones;
 };

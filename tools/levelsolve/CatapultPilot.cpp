@@ -48,30 +48,41 @@ TCatapultAim CurrentAim()
 std::string TCatapultPilot::ThrowNote(const TCatapultAim& aim)
 {
     char text[64];
-    std::snprintf(text, sizeof text, "%s%d, power %.1f", kThrowNote, aim.CatapultX,
+    std::snprintf(text, sizeof text, "%s%d, power %.1f", CatapultFlight::kThrowNote, aim.CatapultX,
                   static_cast<double>(aim.Power));
     return text;
 }
 
 void TCatapultPilot::SteerTo(TStageRun& run, TSolutionScript& script, const TCatapultAim& aim, int limit)
 {
-    // One key at a time, held until the catapult stands there or the power is set.
-    const auto hold = [&](const std::string& key, auto reached) {
+    // One key at a time, let go a step early: the catapult takes one more step after the key
+    // is let go. What is still off is set right with single steps.
+    const auto hold = [&](const std::string& key, auto stepsLeft) {
         script.At(1, "keydown " + key);
-        while (!reached() && run.Now() < limit) {
+        run.Run(1);
+        while (stepsLeft() > 1 && run.Now() < limit) {
             run.Run(1);
         }
         script.At(1, "keyup " + key);
-        run.Run(2);
+        run.Run(3);
     };
-    const int x = CurrentAim().CatapultX;
-    if (x != aim.CatapultX) {
-        hold(x < aim.CatapultX ? "Right" : "Left", [&] { return CurrentAim().CatapultX == aim.CatapultX; });
-    }
-    const float power = CurrentAim().Power;
-    if (std::abs(power - aim.Power) > 0.05f) {
-        hold(power < aim.Power ? "Up" : "Down",
-             [&] { return std::abs(CurrentAim().Power - aim.Power) < 0.05f; });
+    for (int attempt = 0; attempt < 4 && !(CurrentAim() == aim) && run.Now() < limit; ++attempt) {
+        const int x = CurrentAim().CatapultX;
+        if (x != aim.CatapultX) {
+            const int direction = x < aim.CatapultX ? 1 : -1;
+            hold(direction > 0 ? "Right" : "Left",
+                 [&] { return (aim.CatapultX - CurrentAim().CatapultX) * direction / 2; });
+        }
+        const float power = CurrentAim().Power;
+        if (std::abs(power - aim.Power) > 0.05f) {
+            const float direction = power < aim.Power ? 1.0f : -1.0f;
+            hold(direction > 0 ? "Up" : "Down", [&] {
+                return static_cast<int>(std::lround((aim.Power - CurrentAim().Power) * direction * 10));
+            });
+        }
+        if (std::abs(CurrentAim().Power - aim.Power) < 0.05f && CurrentAim().CatapultX == aim.CatapultX) {
+            break;
+        }
     }
 }
 

@@ -24,9 +24,7 @@ public:
     // Every item and creature of the field was taken.
     bool FieldCleared() const { return Cleared; }
 
-    // Each throw is noted in the solution as a comment: this text, then where the catapult
-    // stood and the power ("throw at x 176, power 4.6").
-    static constexpr const char* kThrowNote = "throw at x ";
+    // The note beside a throw in the solution (CatapultFlight::kThrowNote).
     static std::string ThrowNote(const TCatapultAim& aim);
 
 private:
