@@ -28,6 +28,13 @@ bool IsRightWall(const TLevelBox& box)
 
 } // namespace
 
+bool TCatapultPlanner::TShape::Near(const TFlightPoint& at) const
+{
+    // Beyond half the diagonal, the stone and the margins, a turned box cannot be met.
+    const float reach = (Width + Height) / 2 + CatapultFlight::kStoneSize + kNearMiss;
+    return std::abs(at.X - X) < reach && std::abs(at.Y - Y) < reach;
+}
+
 TCatapultPlanner::TCatapultPlanner(const TLevelFile& level)
 {
     for (const TLevelBox& box : level.Boxes) {
@@ -80,7 +87,7 @@ TCatapultPlanner::TOutcome TCatapultPlanner::Foresee(const TCatapultAim& aim,
     for (size_t tick = 1; tick < path.size(); ++tick) {
         const TFlightPoint& at = path[tick];
         for (const TShape& target : Targets) {
-            if (tick < CatapultFlight::kArmedTicks || gone.count(target.Name) ||
+            if (tick < CatapultFlight::kArmedTicks || !target.Near(at) || gone.count(target.Name) ||
                 std::find(outcome.Targets.begin(), outcome.Targets.end(), target.Name) !=
                     outcome.Targets.end())
                 continue;
@@ -89,7 +96,7 @@ TCatapultPlanner::TOutcome TCatapultPlanner::Foresee(const TCatapultAim& aim,
                 outcome.Targets.push_back(target.Name);
         }
         for (const TShape& body : Bodies) {
-            if (gone.count(body.Name))
+            if (!body.Near(at) || gone.count(body.Name))
                 continue;
             if (CatapultFlight::Clearance(at, body.X, body.Y, body.Width, body.Height, body.Angle) <
                 kNearMiss) {

@@ -47,6 +47,9 @@ private:
         std::string Name;
         float X, Y, Width, Height, Angle;
         int32_t Collide; // for bodies: the code that ends a shot, or 0
+
+        // Whether the stone at `at` is near enough to be worth the exact sums.
+        bool Near(const TFlightPoint& at) const;
     };
 
     std::vector<TShape> Bodies;
