@@ -16,15 +16,16 @@ struct TItemKind {
 };
 
 // Items by number: a kind holds the numbers up to its Last. A draw of RandomBelow(40) uses the same
-// ranges, so rocks come about three times as often as each kind of treasure.
+// ranges, so with the usual rain rocks come about three times as often as each kind of treasure.
+// The rocks' range grows with the stage's rain, at the silver coins' expense.
 constexpr TItemKind kItemKinds[] = {
     {4, kCollidePoints20, "moneta.level"},   {9, kCollideEnergy20, "marchew.level"},
     {14, kCollideStone, "kamien.level"},     {29, kCollideFallingStone, "stone.level"},
     {40, kCollidePoints10, "moneta2.level"},
 };
+constexpr size_t kRockKind = 3;
 
 constexpr int kKindDraw = 40;
-constexpr int kStartChance = 50;
 constexpr int kDustChance = 2;
 constexpr float kWaitingX = -100;
 constexpr float kWaitingY = -100;
@@ -34,11 +35,13 @@ constexpr int kItemZ = 10;
 constexpr uint32_t kItemOutline = 0xFF00FFFF;
 constexpr int kDustZ = 3;
 
-const TItemKind& KindOf(int n)
+const TItemKind& KindOf(int n, int32_t rocks)
 {
-    for (const TItemKind& kind : kItemKinds) {
-        if (n <= kind.Last)
-            return kind;
+    const int rocksFrom = kItemKinds[kRockKind - 1].Last + 1;
+    for (size_t i = 0; i < std::size(kItemKinds); ++i) {
+        const int last = i == kRockKind ? rocksFrom + rocks - 1 : kItemKinds[i].Last;
+        if (n <= last)
+            return kItemKinds[i];
     }
     return kItemKinds[std::size(kItemKinds) - 1];
 }
@@ -71,9 +74,9 @@ std::string TVNFallingItems::ItemName(int n)
     return "GameBall" + std::to_string(n);
 }
 
-int32_t TVNFallingItems::ItemCollideType(int n)
+int32_t TVNFallingItems::ItemCollideType(int n) const
 {
-    return KindOf(n).CollideType;
+    return KindOf(n, Rain.Rocks).CollideType;
 }
 
 void TVNFallingItems::Create(bool showOutlines, float fadeSpeed)
@@ -81,7 +84,7 @@ void TVNFallingItems::Create(bool showOutlines, float fadeSpeed)
     if (Sprites.FindSprite(ItemName(0)) != nullptr)
         return;
     for (int n = 0; n < kCount; ++n) {
-        const TItemKind& kind = KindOf(n);
+        const TItemKind& kind = KindOf(n, Rain.Rocks);
         auto* item = new TBox(&Sprites, Camera);
         item->Bound = false;
         item->Active = 1;
@@ -113,7 +116,7 @@ void TVNFallingItems::Tick()
 {
     if (RandomBelow(kDustChance) == 0)
         Dust();
-    if (RandomBelow(kStartChance) == 0)
+    if (RandomBelow(Rain.Chance) == 0)
         StartItem(ItemCollideType(RandomBelow(kKindDraw)));
 }
 
@@ -129,8 +132,8 @@ bool TVNFallingItems::StartItem(int32_t collideType)
         TBox* item = Item(n);
         if (item == nullptr || item->Active != 1 || item->Bound || item->CollideType != collideType)
             continue;
-        item->StaticX =
-            RandomBelow(2) == 0 ? static_cast<float>(790 - RandomBelow(100)) : static_cast<float>(RandomBelow(100) + 10);
+        item->StaticX = RandomBelow(2) == 0 ? static_cast<float>(790 - RandomBelow(100))
+                                            : static_cast<float>(RandomBelow(100) + 10);
         item->StaticY = -kStartSpacing * static_cast<float>(n);
         item->Bound = true;
         if (const IHGEBody& body = item->Body()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/VNLevelFile.h"
+
 #include <cstdint>
 #include <string>
 
@@ -16,11 +18,15 @@ class TVNFallingItems final
 public:
     static constexpr int kCount = 41;
 
-    TVNFallingItems(TSpriteEngine& sprites, TVNCamera* camera) : Sprites(sprites), Camera(camera) {}
+    // The stage's rain sets how often an item starts and how many of them are rocks.
+    TVNFallingItems(TSpriteEngine& sprites, TVNCamera* camera, const TLevelRain& rain = {})
+        : Sprites(sprites), Camera(camera), Rain(rain)
+    {
+    }
 
     static std::string ItemName(int n);
     // The kind of item n (0 .. 40), and the kind a draw of Random(40) asks for.
-    static int32_t ItemCollideType(int n);
+    int32_t ItemCollideType(int n) const;
 
     // Makes the items above the level, unless they exist already. Without a physics world they
     // have no bodies and never fall.
@@ -42,4 +48,5 @@ private:
 
     TSpriteEngine& Sprites;
     TVNCamera* Camera;
+    TLevelRain Rain;
 };

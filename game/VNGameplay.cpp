@@ -97,6 +97,7 @@ TVNGameplay::TVNGameplay(TSprite* parent) : TVNGameFrame(parent)
     ShowSky(level->SkyImage);
     LoadBackground(level->BackgroundImage);
     BuildBoxes(*level, *hero);
+    Rain = level->Rain;
     // Among sprites of equal depth the one placed last is drawn first, and placing a sprite at
     // the depth it has changes nothing: moved away and back, the background is drawn behind the
     // level's boxes of its depth instead of over them.
@@ -251,7 +252,7 @@ void TVNGameplay::SetFallingItems(bool on)
     if (!on || Notice != nullptr)
         return;
     if (Items == nullptr)
-        Items = std::make_unique<TVNFallingItems>(*Engine, Camera());
+        Items = std::make_unique<TVNFallingItems>(*Engine, Camera(), Rain);
     Items->Create(!::Engine->GmUser, GameFadeSpeed());
 }
 

@@ -85,6 +85,7 @@ private:
     bool FallingItems = false;
     TBoxNameList LevelBoxes;
     std::unique_ptr<TVNFallingItems> Items;
+    TLevelRain Rain; // how the falling-items variant rains, from the level
     std::unique_ptr<TVNGameplayNotice> Notice;
     // The background picture this scene put into the image store, taken out again at release.
     std::string LoadedBackground;

@@ -136,6 +136,10 @@ TLevelFile ReadLevelText(std::string_view text)
     level.BackgroundImage = ini.ReadString("Background", "ImageName", level.BackgroundImage);
     level.CameraX = ini.ReadInteger("Camera", "X", 0);
     level.CameraY = ini.ReadInteger("Camera", "Y", 0);
+    // Out of range, the rain keeps to what the game can do: no chance below one in one.
+    level.Rain.Chance = std::clamp(ini.ReadInteger("Rain", "Chance", TLevelRain::kDefaultChance), 1, 10000);
+    level.Rain.Rocks =
+        std::clamp(ini.ReadInteger("Rain", "Rocks", TLevelRain::kDefaultRocks), 0, TLevelRain::kMostRocks);
 
     const int32_t boxCount = ReadCount(ini, "Box", kMaxLevelBoxes);
     level.Boxes.reserve(static_cast<size_t>(boxCount));

@@ -119,6 +119,20 @@ struct TLevelLink {
     std::string Box2Name;
 };
 
+// "[Rain]": how a falling-items stage rains. Each tick one item starts falling with a chance of
+// one in Chance; of every 40 draws, Rocks ask for a rock (the rest for coins, carrots and
+// stones), and the 41 items waiting above the arena are made in the same shares.
+struct TLevelRain {
+    static constexpr int32_t kDefaultChance = 50;
+    static constexpr int32_t kDefaultRocks = 15;
+    static constexpr int32_t kMostRocks = 25; // a silver coin or more is always left among the items
+
+    int32_t Chance = kDefaultChance;
+    int32_t Rocks = kDefaultRocks;
+
+    bool operator==(const TLevelRain&) const = default;
+};
+
 // The contents of a level's "map.ini".
 struct TLevelFile {
     std::string SkyImage = "nil.level";
@@ -128,6 +142,7 @@ struct TLevelFile {
     std::vector<TLevelBox> Boxes;
     std::vector<TLevelJoint> Joints;
     std::vector<TLevelLink> Links;
+    TLevelRain Rain;
 };
 
 // A level that cannot be read. The message names the file and says what went wrong.

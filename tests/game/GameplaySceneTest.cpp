@@ -371,10 +371,10 @@ TEST_F(GameplaySceneTest, AKeyCutsTheMessageShort)
 class GameplayFallingItemsTest : public GameplaySceneTest
 {
 protected:
-    TVNGameplay* StartItems()
+    TVNGameplay* StartItems(const std::string& rain = "")
     {
         Profile().Progress = 14;
-        WriteLevel(14, kLevel);
+        WriteLevel(14, kLevel + rain);
         TVNGameplay* scene = Start();
         scene->SetFallingItems(true);
         return scene;
@@ -484,6 +484,20 @@ TEST_F(GameplayFallingItemsTest, EachItemFallsOnceAndACollectedOneIsNeverChosen)
     for (int n = 15; n <= 29; ++n)
         ASSERT_TRUE(items.StartItem(kCollideFallingStone));
     EXPECT_FALSE(items.StartItem(kCollideFallingStone));
+}
+
+// A stage's rain may come faster and hold more rocks, at the silver coins' expense.
+TEST_F(GameplayFallingItemsTest, TheStagesRainSetsTheRateAndTheRocks)
+{
+    StartItems("\n[Rain]\nChance=1\nRocks=20\n");
+    EXPECT_EQ(Item(14)->CollideType, kCollideStone);
+    for (int n = 15; n < TVNFallingItems::kCount; ++n) {
+        EXPECT_EQ(Item(n)->CollideType, n < 35 ? kCollideFallingStone : kCollidePoints10) << n;
+    }
+    Engine->Paused = false;
+    // With a chance of one in one, every tick starts an item while every kind has some waiting.
+    Run(4);
+    EXPECT_EQ(StartedItems(), 4);
 }
 
 TEST_F(GameplayFallingItemsTest, NothingMoreFallsOnceTheStatisticsShow)

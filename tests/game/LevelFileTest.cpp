@@ -52,6 +52,29 @@ TEST(LevelFileTest, EachBoxKeyHasItsDefault)
     EXPECT_EQ(box.Torque, 0);
 }
 
+struct TRainCase {
+    const char* Text;
+    TLevelRain Expected;
+};
+
+class LevelRainTest : public testing::TestWithParam<TRainCase>
+{
+};
+
+// The rain of a falling-items stage: the usual one when the level says nothing, and never a
+// chance the game cannot draw or more rocks than items to make them from.
+TEST_P(LevelRainTest, ReadsTheRainWithinWhatTheGameCanDo)
+{
+    EXPECT_EQ(ReadLevelText(GetParam().Text).Rain, GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelRainTest,
+    testing::Values(TRainCase{"", {50, 15}}, TRainCase{"[Rain]\nChance=20\nRocks=22\n", {20, 22}},
+                    TRainCase{"[Rain]\nChance=0\nRocks=99\n", {1, TLevelRain::kMostRocks}},
+                    TRainCase{"[Rain]\nChance=-5\nRocks=-1\n", {1, 0}},
+                    TRainCase{"[Rain]\nChance=fast\n", {50, 15}}));
+
 TEST(LevelFileTest, ReadsEveryKeyOfAPhysicsBox)
 {
     const TLevelFile level = ReadLevelText("[Sky]\nImageName=dawn.sky\n[Background]\nImageName=hills.level\n"

@@ -466,8 +466,8 @@ class CatapultStage : public CampaignStage
 };
 
 // The stone flies under gravity from the catapult; walls left and right, a ceiling and a floor
-// that ends every shot keep it in the field. Static boxes inside it slope, so nothing but a
-// pocket or a blocker can hold the stone.
+// that ends every shot keep it in the field. Ledges, towers and walls inside it may hold the
+// stone: a shot that comes to rest there ends by the ball's own rule (BallTest).
 TEST_P(CatapultStage, EnclosesTheFieldSoEveryShotEnds)
 {
     const auto statics = Select(Level, [](const TLevelBox& box) { return IsStaticBody(box); });
@@ -483,28 +483,17 @@ TEST_P(CatapultStage, EnclosesTheFieldSoEveryShotEnds)
     EXPECT_TRUE(covers([](const TRect& r) { return r.Bottom <= 0 && r.Left <= 0 && r.Right >= 800; }))
         << "no ceiling";
 
-    // Across the whole floor the first level surface the stone meets falling ends the shot
-    // (slopes only turn it aside; walls and ceiling are the frame).
-    auto frame = [](const TRect& r) { return r.Bottom <= 0 || r.Bottom - r.Top >= 1000; };
+    // Across the whole floor, what the stone meets at the bottom of the field ends the shot: the
+    // losing ground, a pocket or a barrel standing on it.
+    constexpr float kFloor = 520;
     for (int x = 2; x < 740; x += 4) {
-        const TLevelBox* first = nullptr;
-        for (const TLevelBox* box : statics) {
+        const bool ends = std::any_of(statics.begin(), statics.end(), [&](const TLevelBox* box) {
             const TRect body = BodyOf(*box);
-            if (!frame(body) && box->Angle == 0 && body.Left <= x && x <= body.Right &&
-                (first == nullptr || body.Top < BodyOf(*first).Top)) {
-                first = box;
-            }
-        }
-        ASSERT_NE(first, nullptr) << "nothing under x " << x;
-        EXPECT_EQ(first->SpriteType, kSpriteCatapultBox) << "at x " << x << ": " << first->Name;
-        EXPECT_TRUE(first->CollideType >= kCollideLosePocket && first->CollideType <= kCollideBonusBlocker)
-            << first->Name;
-    }
-    for (const TLevelBox* box : statics) {
-        const TRect body = BodyOf(*box);
-        if (box->SpriteType != kSpriteCatapultBox && !frame(body)) {
-            EXPECT_GE(std::abs(box->Angle), 0.3f) << box->Name << " offers the stone a level place to rest";
-        }
+            return box->SpriteType == kSpriteCatapultBox && box->CollideType >= kCollideLosePocket &&
+                   box->CollideType <= kCollideBonusBlocker && body.Left <= x && x <= body.Right &&
+                   body.Top <= kFloor && body.Bottom >= kFloor;
+        });
+        EXPECT_TRUE(ends) << "nothing ends a shot on the floor at x " << x;
     }
 }
 

@@ -1,8 +1,11 @@
 // Every stage's stored solution (assets/levels/solutions, written by tools/levelsolve) replayed
-// by the whole headless game with a fixed seed: the stage must be won, command 83, and on an
-// ordinary stage the knight must stand in the exit, not lie dead.
+// by the whole headless game with a fixed seed: the stage must be won, command 83; on an
+// ordinary stage the knight must stand in the exit, not lie dead, and a catapult field must be
+// cleared of every item and creature.
 //
 // Every stage has one; a stage without it fails.
+#include "bonus/VNBonusBox.h"
+#include "bonus/VNGameBonus.h"
 #include "engine/VNLevelTables.h"
 #include "game/VNMyPlayer.h"
 #include "game/VNPlayerStates.h"
@@ -49,6 +52,17 @@ TEST_P(SolutionReplayTest, TheStoredSolutionWinsTheStage)
     EXPECT_FALSE(run.Lost());
     const std::vector<std::string> errors = run.Game().TraceOf("error");
     EXPECT_TRUE(errors.empty()) << errors.front();
+    if (run.Kind() == kLevelCatapult) {
+        // A field is won when its solution takes every item and creature in it.
+        const auto* scene = FindBonusSprite<TVNGameBonus>(TVNGameBonus::kName);
+        ASSERT_NE(scene, nullptr);
+        for (const TLevelBox& box : run.Level().Boxes) {
+            if (box.SpriteType == kSpriteEnemy || box.SpriteType == kSpriteMarker) {
+                const VNGameBonus::TBox* live = scene->Box(box.Name);
+                EXPECT_TRUE(live == nullptr || live->Active == 0) << box.Name << " was not taken";
+            }
+        }
+    }
     if (run.Kind() == kLevelOrdinary) {
         // The win panel comes a moment after the exit; the knight stays in his state.
         run.Run(5);

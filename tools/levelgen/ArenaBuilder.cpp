@@ -1,6 +1,6 @@
 #include "tools/levelgen/ArenaBuilder.h"
 
-#include <stdexcept>
+#include <algorithm>
 
 namespace
 {
@@ -11,7 +11,8 @@ constexpr int kZBehind = 2;
 constexpr int kZGround = 4;
 constexpr int kZFront = 5;
 constexpr int kZHero = 9;
-constexpr int kRaise = 60; // raised ground the knight walks up without jumping
+constexpr int kCell = 40; // heights of rises and platforms are counted in cells
+constexpr int kStep = 20; // rises start and end on this grid
 
 } // namespace
 
@@ -26,29 +27,24 @@ TLevelFile TArenaBuilder::Build()
     Draft.Level.BackgroundImage = Theme + "_back.image";
     Draft.Level.CameraX = 0;
     Draft.Level.CameraY = 0;
+    Draft.Level.Rain = {Row.Chance, Row.Rocks};
 
-    AddScenery("tall", Random.Between(250, 330), kGroundTop, kZBehind);
-    AddScenery("tall", Random.Between(470, 550), kGroundTop, kZBehind);
+    AddScenery("tall", Random.Between(250, 330), GroundTop(290), kZBehind);
+    AddScenery("tall", Random.Between(470, 550), GroundTop(510), kZBehind);
 
-    int startTop = kGroundTop;
-    if (Row.Layout == "flat" || Row.Layout == "ledges") {
-        AddGround(0, kScreenWidth, kGroundTop);
-        if (Row.Layout == "ledges") {
-            AddSlab(0, kGroundTop - 100);
-            AddSlab(kScreenWidth - 200, kGroundTop - 100);
+    // The ground in runs of one height: the rises stand on it.
+    for (int left = 0; left < kScreenWidth;) {
+        int right = left;
+        while (right < kScreenWidth && GroundTop(right) == GroundTop(left)) {
+            right += kStep;
         }
-    } else if (Row.Layout == "mound") {
-        AddGround(0, 300, kGroundTop);
-        AddGround(300, 500, kGroundTop - kRaise);
-        AddGround(500, kScreenWidth, kGroundTop);
-        startTop = kGroundTop - kRaise;
-    } else if (Row.Layout == "steps") {
-        AddGround(0, 160, kGroundTop - kRaise);
-        AddGround(160, 640, kGroundTop);
-        AddGround(640, kScreenWidth, kGroundTop - kRaise);
-    } else {
-        throw std::runtime_error("stage " + std::to_string(Row.Stage) + ": unknown arena layout '" +
-                                 Row.Layout + "'");
+        AddGround(left, right, GroundTop(left));
+        left = right;
+    }
+    for (const TArenaPiece& piece : Row.Pieces) {
+        if (piece.Kind == "slab") {
+            AddSlab(piece.Left, piece.Right, GroundTop(piece.Left) - piece.Height * kCell);
+        }
     }
 
     // Invisible walls just off the screen keep the knight inside the arena.
@@ -57,18 +53,31 @@ TLevelFile TArenaBuilder::Build()
                                      kZFront),
                   "wall");
     }
-    TLevelBox start = TLevelDraft::Picture(Pieces::kStart, kScreenWidth / 2, startTop - 95, kZHero);
+    TLevelBox start =
+        TLevelDraft::Picture(Pieces::kStart, kScreenWidth / 2, GroundTop(kScreenWidth / 2) - 95, kZHero);
     start.SpriteType = kSpritePlayerStart;
     Draft.Add(start, "start");
     return Draft.Level;
 }
 
+int TArenaBuilder::GroundTop(int x) const
+{
+    int height = 0;
+    for (const TArenaPiece& piece : Row.Pieces) {
+        if (piece.Kind == "rise" && piece.Left <= x && x < piece.Right) {
+            height = std::max(height, piece.Height);
+        }
+    }
+    return kGroundTop - height * kCell;
+}
+
 void TArenaBuilder::AddGround(int left, int right, int top)
 {
     const int width = right - left;
-    Draft.Add(
-        TLevelDraft::Solid(Pieces::kNil, left + width / 2, top + 50, width, 100, kCollideGround, kZGround),
-        "ground");
+    // Solid down to the bottom of the screen, so raised ground has no underside to hang from.
+    Draft.Add(TLevelDraft::Solid(Pieces::kNil, left + width / 2, (top + kScreenBottom) / 2, width,
+                                 kScreenBottom - top, kCollideGround, kZGround),
+              "ground");
     const TPiece turf = Pieces::Terrain(Theme, "ground");
     const TPiece deep = Pieces::Terrain(Theme, "ground_deep");
     for (int x = left; x < right; x += turf.Width) {
@@ -87,13 +96,21 @@ void TArenaBuilder::AddGround(int left, int right, int top)
     AddFloor(left, right, top);
 }
 
-void TArenaBuilder::AddSlab(int left, int top)
+void TArenaBuilder::AddSlab(int left, int right, int top)
 {
-    const TPiece slab = Pieces::Terrain(Theme, "platform");
-    Draft.Add(TLevelDraft::Solid(slab, left + slab.Width / 2, top + slab.Height / 2, slab.Width, slab.Height,
-                                 kCollideGround, kZGround),
-              "slab");
-    AddFloor(left, left + slab.Width, top);
+    // The longest platform pictures that fit, left to right.
+    int x = left;
+    while (x < right) {
+        const int room = right - x;
+        const TPiece slab = Pieces::Terrain(Theme, room >= 300   ? "platform_long"
+                                                   : room >= 200 ? "platform"
+                                                                 : "platform_small");
+        Draft.Add(TLevelDraft::Solid(slab, x + slab.Width / 2, top + slab.Height / 2, slab.Width, slab.Height,
+                                     kCollideGround, kZGround),
+                  "slab");
+        x += slab.Width;
+    }
+    AddFloor(left, x, top);
 }
 
 void TArenaBuilder::AddFloor(int left, int right, int top)

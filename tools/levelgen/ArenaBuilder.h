@@ -7,8 +7,9 @@
 #include <string>
 
 // Lays out a falling-items stage: a one-screen arena with ground across its whole width, walls
-// that keep the knight on the screen, and the row's layout of raised ground at the sides or in
-// the middle. Items rain down near both sides; with a floor, the missed ones stay there.
+// that keep the knight on the screen, the row's raised ground and floating platforms, and the
+// row's rain (how often an item starts, how many are rocks). Items rain down near both sides;
+// with a floor, the missed ones stay there.
 class TArenaBuilder final
 {
 public:
@@ -20,7 +21,10 @@ public:
 private:
     // A stretch of ground [left, right) with its top; its floor for items when the row has one.
     void AddGround(int left, int right, int top);
-    void AddSlab(int left, int top);
+    // A platform over [left, right) with its top, jumped onto from below.
+    void AddSlab(int left, int right, int top);
+    // The top of the ground (rises included) at x.
+    int GroundTop(int x) const;
     void AddFloor(int left, int right, int top);
     void AddScenery(const std::string& kind, int x, int top, int z);
 

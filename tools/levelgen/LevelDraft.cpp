@@ -88,6 +88,9 @@ std::string TLevelDraft::ToText() const
     out << "[Sky]\nImageName=" << Level.SkyImage << "\n\n";
     out << "[Background]\nImageName=" << Level.BackgroundImage << "\n\n";
     out << "[Camera]\nX=" << Level.CameraX << "\nY=" << Level.CameraY << "\n\n";
+    if (!(Level.Rain == TLevelRain{})) {
+        out << "[Rain]\nChance=" << Level.Rain.Chance << "\nRocks=" << Level.Rain.Rocks << "\n\n";
+    }
     out << "[Box]\nCount=" << Level.Boxes.size() << "\n\n";
     for (size_t i = 0; i < Level.Boxes.size(); ++i) {
         WriteBox(out, Level.Boxes[i], i);

@@ -1,5 +1,6 @@
 #include "tools/levelgen/StageTables.h"
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -83,6 +84,24 @@ std::set<std::string> SplitList(const std::string& text)
     return items;
 }
 
+// "slab:300-500@3": a kind, a span of x and a height in cells.
+TArenaPiece ParseArenaPiece(const TRowReader& row, const std::string& text)
+{
+    TArenaPiece piece;
+    char kind[16] = {};
+    char end = 0;
+    if (std::sscanf(text.c_str(), "%15[a-z]:%d-%d@%d%c", kind, &piece.Left, &piece.Right, &piece.Height,
+                    &end) != 4 ||
+        piece.Left >= piece.Right) {
+        row.Fail("'" + text + "' is not an arena piece (kind:left-right@height)");
+    }
+    piece.Kind = kind;
+    if (piece.Kind != "rise" && piece.Kind != "slab") {
+        row.Fail("'" + piece.Kind + "' is not an arena piece: rise or slab");
+    }
+    return piece;
+}
+
 // "1-7" or "43".
 std::pair<int, int> ParseRange(const TRowReader& row, const std::string& text)
 {
@@ -125,14 +144,19 @@ TStageTables TStageTables::Load(const std::filesystem::path& folder)
     }
     const auto falling = folder / "falling.txt";
     for (const TTableLine& line : ReadTable(falling)) {
-        TRowReader row(falling, line, 4);
-        tables.Falling.push_back({row.Integer(0), row.Integer(1), row.Text(2), row.Integer(3) != 0});
+        TRowReader row(falling, line, 6);
+        TFallingRow arena{row.Integer(0), row.Integer(1), row.Integer(2) != 0,
+                          row.Integer(3), row.Integer(4), {}};
+        for (size_t column = 5; column < row.Size(); ++column) {
+            arena.Pieces.push_back(ParseArenaPiece(row, row.Text(column)));
+        }
+        tables.Falling.push_back(arena);
     }
     const auto catapult = folder / "catapult.txt";
     for (const TTableLine& line : ReadTable(catapult)) {
         TRowReader row(catapult, line, 7);
         tables.Catapult.push_back({row.Integer(0), row.Integer(1), row.Integer(2), row.Integer(3),
-                                   row.Integer(4), row.Integer(5), row.Integer(6)});
+                                   row.Integer(4), row.Integer(5), SplitList(row.Text(6))});
     }
     return tables;
 }

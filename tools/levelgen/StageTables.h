@@ -35,21 +35,34 @@ struct TOrdinaryRow {
     bool Has(const std::string& feature) const { return Features.count(feature) != 0; }
 };
 
+// One piece of a falling-items arena: raised ground ("rise", solid down to the bottom) or a
+// floating platform ("slab") over [Left, Right), its top Height cells of 40 px above the ground.
+struct TArenaPiece {
+    std::string Kind;
+    int Left = 0;
+    int Right = 0;
+    int Height = 0;
+};
+
 struct TFallingRow {
     int Stage = 0;
     int Seed = 0;
-    std::string Layout;
     bool Floor = false;
+    int Chance = 50; // one item starts in so many ticks, on average
+    int Rocks = 15;  // of every 40 items
+    std::vector<TArenaPiece> Pieces;
 };
 
 struct TCatapultRow {
     int Stage = 0;
     int Seed = 0;
-    int Pockets = 0;
-    int Blockers = 0;
-    int Items = 0;
-    int Enemies = 0;
-    int Deflectors = 0;
+    int Aims = 1;   // throws the field is laid out for, each at an aim of its own
+    int Items = 1;  // items hung on each of those throws' arcs
+    int Stones = 0; // stones among them, to win a throw back
+    int Slopes = 0;
+    std::set<std::string> Pieces;
+
+    bool Has(const std::string& piece) const { return Pieces.count(piece) != 0; }
 };
 
 class TStageTables final

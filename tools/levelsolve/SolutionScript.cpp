@@ -21,6 +21,11 @@ void TSolutionScript::Click(int ticksAhead, int x, int y)
     At(ticksAhead + 1, "up");
 }
 
+void TSolutionScript::Note(const std::string& text)
+{
+    Lines += "# " + text + "\n";
+}
+
 void TSolutionScript::Won()
 {
     WonAt = Run.Now();

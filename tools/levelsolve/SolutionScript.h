@@ -20,6 +20,9 @@ public:
     // A key tapped `ticksAhead` ticks from now.
     void Tap(int ticksAhead, const std::string& key);
 
+    // A note for the reader of the solution, kept as a comment line at this point.
+    void Note(const std::string& text);
+
     // The stage was won now; the header tells when, for the stage figures.
     void Won();
 

@@ -5,7 +5,7 @@
 //
 // Without stage numbers it plays all 98. A stage its pilot cannot win keeps its old file and is
 // named on stderr; the exit code is then 1. With --shots, each won stage is replayed once more,
-// drawn, and a picture of every tenth second of the run is written as
+// drawn, and a picture as it opens and of every tenth second after is written as
 // <folder>/stage-<P>-<tick>.png, to look at the stage as the player sees it.
 #include "engine/VNEngine.h"
 #include "engine/VNLevelTables.h"
@@ -17,11 +17,13 @@
 #include "tools/levelsolve/CoursePilot.h"
 #include "tools/levelsolve/SolutionScript.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,7 +58,7 @@ const char* KindName(int kind)
 {
     switch (kind) {
     case kLevelCatapult:
-        return "catapult stage, a stone thrown every 300 ticks until the stones are used up";
+        return "catapult stage, each throw aimed at what is left in the field";
     case kLevelFallingItems:
         return "falling-items stage, the time waited out in the middle of the arena";
     default:
@@ -65,8 +67,9 @@ const char* KindName(int kind)
 }
 
 constexpr int kShotEvery = 300;
+constexpr int kFirstShot = 30;
 
-// Replays the stage's solution with drawing on and saves a picture every kShotEvery ticks until
+// Replays the stage's solution with drawing on and saves pictures of it until
 // the end. One game runs at a time: call it once the solving run is gone.
 void SaveShots(int stage, const std::string& buildDir, const std::filesystem::path& solutions,
                const std::filesystem::path& folder)
@@ -80,8 +83,9 @@ void SaveShots(int stage, const std::string& buildDir, const std::filesystem::pa
         return;
     }
     std::filesystem::create_directories(folder);
-    while (!run.Won() && !run.Lost() && run.Now() < kCourseLimit) {
-        run.Run(kShotEvery);
+    // The first picture shows the stage as the player first sees it, then every kShotEvery ticks.
+    for (int step = kFirstShot; !run.Won() && !run.Lost() && run.Now() < kCourseLimit; step = kShotEvery) {
+        run.Run(step);
         const auto file =
             folder / ("stage-" + std::to_string(stage) + "-" + std::to_string(run.Now()) + ".png");
         std::string problem;
@@ -102,10 +106,19 @@ bool Solve(int stage, const std::string& buildDir, const std::filesystem::path& 
     TSolutionScript script(run);
     AnswerHint(run, script);
     bool won = false;
+    std::string result;
     switch (run.Kind()) {
-    case kLevelCatapult:
-        won = TCatapultPilot().Play(run, script, kCatapultLimit);
+    case kLevelCatapult: {
+        TCatapultPilot pilot;
+        won = pilot.Play(run, script, kCatapultLimit);
+        std::set<std::pair<int, int>> aims;
+        for (const TCatapultAim& aim : pilot.Throws()) {
+            aims.insert({aim.CatapultX, static_cast<int>(std::lround(aim.Power * 10))});
+        }
+        result = ", " + std::to_string(pilot.Throws().size()) + " throws at " + std::to_string(aims.size()) +
+                 " aims" + (pilot.FieldCleared() ? ", the field cleared" : ", targets left");
         break;
+    }
     case kLevelFallingItems:
         won = TArenaPilot().Play(run, script, kArenaLimit);
         break;
@@ -129,7 +142,7 @@ bool Solve(int stage, const std::string& buildDir, const std::filesystem::path& 
         std::cerr << path.string() << ": cannot be written\n";
         return false;
     }
-    std::cout << "stage " << stage << ": won at tick " << run.Now() << "\n";
+    std::cout << "stage " << stage << ": won at tick " << run.Now() << result << "\n";
     return true;
 }
 
