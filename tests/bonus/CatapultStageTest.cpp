@@ -1,6 +1,7 @@
 // A catapult stage played with the mouse alone, as a player would: the ready window's button,
 // the power lowered under the catapult, one throw through a life and a stone into a pocket, the
 // stage's panel counting the result and the win window's button handing it out.
+#include "bonus/VNAimGuide.h"
 #include "bonus/VNBall.h"
 #include "bonus/VNBonusHud.h"
 #include "bonus/VNBonusStatistics.h"
@@ -13,10 +14,12 @@
 #include "gui/VNBasicGUIControl.h"
 #include "platform/SpriteEngine.h"
 #include "tests/bonus/CatapultStageGame.h"
+#include "tests/support/PictureChecks.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -104,7 +107,23 @@ TEST(CatapultStageTest, OneStoneFromTheReadyWindowToTheWinWindowPlayedWithTheMou
     stage.Hold(200, below, 25);
     stage.Run(30);
     EXPECT_NEAR(stage.Hud()->Power, 5, 0.15);
+    // While he aims, the line of the throw and the power gauge show, and the tubes say what
+    // they measure, readable over the field.
+    const auto* guide = dynamic_cast<const TVNAimGuide*>(engine.SpriteEngine->FindSprite(TVNAimGuide::kName));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->Dots().size(), static_cast<size_t>(TVNAimGuide::kShownTicks / TVNAimGuide::kDotTicks));
+    EXPECT_GT(guide->GaugeBox()[1].X - guide->GaugeBox()[0].X, 0);
+    const TPixels aiming = stage.Game().SaveScreenshot("catapult-stage-aiming.png");
+    for (const TTextBox& label : {stage.Hud()->PowerLabelBox(), stage.Hud()->StonesLabelBox()}) {
+        ASSERT_GT(label.Width, 0) << "a tube without its label";
+        const TPictureArea area{static_cast<int>(label.Left), static_cast<int>(label.Top),
+                                static_cast<int>(std::ceil(label.Left + label.Width)),
+                                static_cast<int>(std::ceil(label.Top + label.Height))};
+        EXPECT_GE(TextContrast(aiming, area), 4.5) << "the label at x " << label.Left;
+    }
     stage.Fire();
+    stage.Run(2);
+    EXPECT_TRUE(guide->Dots().empty()) << "the line goes while the stone flies";
     // Over the top of the arc, the life taken, the stone ahead.
     stage.Run(45);
     const TVNBall& ball = *stage.Ball();

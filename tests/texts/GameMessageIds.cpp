@@ -315,6 +315,8 @@ const std::vector<std::string_view>& GameMessageIds()
         "GameplayStatistics Don't Worry And Try Again!",
         "GameplayStatistics Stones:",
         "GameCatapult ALL ITEMS COLLECTED!",
+        "GameCatapult Power",
+        "GameCatapult Stones thrown",
         "GamePlay The level could not be loaded.",
         "The profile file was damaged and could not be read. The game starts without profiles; the damaged "
         "file was kept as:",
