@@ -4,6 +4,7 @@
 #include "bonus/VNBonusHud.h"
 #include "bonus/VNCatapult.h"
 #include "bonus/VNGameBonus.h"
+#include "engine/VNCursor.h"
 #include "physics/HGEWorld.h"
 
 #include <algorithm>
@@ -85,6 +86,10 @@ void TVNAimGuide::DoMove(float moveCount)
     const float top = catapult->Y + kGaugeDrop;
     Gauge = {TPoint2{left, top}, TPoint2{left + kGaugeWidth, top}, TPoint2{left + kGaugeWidth, top + kGaugeHeight},
              TPoint2{left, top + kGaugeHeight}};
+    // The pointer's hint, under the pointer pressing below the catapult, must not hide it.
+    if (::Engine->Cursor != nullptr)
+        ::Engine->Cursor->KeepHintClearOf({left - kGaugeFrame, top - kGaugeFrame, kGaugeWidth + 2 * kGaugeFrame,
+                                           kGaugeHeight + 2 * kGaugeFrame});
 }
 
 void TVNAimGuide::DoDraw()

@@ -76,7 +76,7 @@ void TVNCursor::DrawPointer() const
     Game.Canvas->DrawPattern(*picture, 0, quad, UniformColors(0xFFFFFFFF), kDrawAlphaBlend);
 }
 
-void TVNCursor::DrawHint() const
+void TVNCursor::DrawHint()
 {
     if (Game.Fonts == nullptr) {
         return;
@@ -84,6 +84,7 @@ void TVNCursor::DrawHint() const
     const float width = Game.Fonts->TextWidth(Game.SmallFont, HintText);
     const float height = Game.Fonts->TextHeight(Game.SmallFont, HintText);
     const THintPlace place = HintPlace(width, height);
+    ShownHint = place;
     // The hint is drawn over everything: on a band of its own it reads on light walls and stays
     // apart from the pocket numbers and flying labels it passes over.
     if (!HintText.empty())

@@ -51,6 +51,8 @@ public:
     // A box the hint keeps clear of this tick (a flying label); labels tell it as they move,
     // and the list empties once the hint has been placed.
     void KeepHintClearOf(const TTextBox& box);
+    // Where the hint was drawn last.
+    const THintPlace& ShownHintPlace() const { return ShownHint; }
 
     int HintAlpha = 0;
     int PictureHeight = 0;
@@ -69,9 +71,10 @@ public:
 
 private:
     void DrawPointer() const;
-    void DrawHint() const;
+    void DrawHint();
     bool HintCovers(const THintPlace& place, float textWidth, float textHeight) const;
 
     TVNEngine& Game;
     std::vector<TTextBox> KeepClear;
+    THintPlace ShownHint;
 };

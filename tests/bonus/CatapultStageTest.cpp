@@ -140,7 +140,13 @@ TEST(CatapultStageTest, OneStoneFromTheReadyWindowToTheWinWindowPlayedWithTheMou
     ASSERT_EQ(cursor.HintAlpha, 255);
     const float hintWidth = engine.Fonts->TextWidth(engine.SmallFont, cursor.HintText);
     const float hintHeight = engine.Fonts->TextHeight(engine.SmallFont, cursor.HintText);
-    const THintPlace hint = cursor.HintPlace(hintWidth, hintHeight);
+    const THintPlace hint = cursor.ShownHintPlace();
+    const TTextBox gauge{guide->GaugeBox()[0].X, guide->GaugeBox()[0].Y,
+                         guide->GaugeBox()[1].X - guide->GaugeBox()[0].X,
+                         guide->GaugeBox()[2].Y - guide->GaugeBox()[0].Y};
+    EXPECT_FALSE(static_cast<float>(hint.Y) < gauge.Top + gauge.Height && gauge.Top < static_cast<float>(hint.Y) + hintHeight &&
+                 static_cast<float>(hint.X) < gauge.Left + gauge.Width && gauge.Left < static_cast<float>(hint.X) + hintWidth)
+        << "the hint hides the power gauge";
     ExpectReadable(aiming, {static_cast<float>(hint.X), static_cast<float>(hint.Y), hintWidth, hintHeight},
                    "the pointer's hint \"" + cursor.HintText + "\"");
     stage.Fire();
