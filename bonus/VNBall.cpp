@@ -133,6 +133,11 @@ TVNBall::TVNBall(TSprite* parent) : TVNBoxPhysics(parent)
     Finished = 0;
 }
 
+TPoint2 TVNBall::LaunchPoint(const TVNCatapult& catapult)
+{
+    return {catapult.X - 45, catapult.Y - 10};
+}
+
 void TVNBall::Launch()
 {
     auto* scene = FindBonusSprite<TVNGameBonus>(TVNGameBonus::kName);
@@ -142,8 +147,9 @@ void TVNBall::Launch()
         return;
     scene->StoneBalance -= 1;
     Ready = 0;
-    SetX(catapult->X - 45);
-    SetY(catapult->Y - 10);
+    const TPoint2 start = LaunchPoint(*catapult);
+    SetX(start.X);
+    SetY(start.Y);
     Bound = true;
     if (Body() != nullptr) {
         Body()->SetVelocity({0, 0});

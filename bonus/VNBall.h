@@ -1,9 +1,11 @@
 #pragma once
 
 #include "game/VNBoxPhysics.h"
+#include "platform/Canvas.h"
 
 #include <cstdint>
 
+class TVNCatapult;
 class TVNGameBonus;
 
 namespace VNGameBonus
@@ -27,6 +29,9 @@ public:
     static constexpr int kLongestShot = 1800;
 
     explicit TVNBall(TSprite* parent);
+
+    // Where the ball leaves the catapult: left of its middle, a little above it.
+    static TPoint2 LaunchPoint(const TVNCatapult& catapult);
 
     void DoMove(float moveCount) override;
     void DoCollision(TSprite* other) override;

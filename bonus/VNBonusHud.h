@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/VNTextBacking.h"
 #include "platform/SpriteEx.h"
 
 #include <cstdint>
@@ -31,6 +32,9 @@ public:
     // out of those the stage started with.
     float PowerScale() const;
     float StonesScale(int32_t stonesLeft) const;
+    // Where the two gauges' labels (icon and text) stand on the screen, once drawn.
+    const TTextBox& PowerLabelBox() const { return PowerLabel; }
+    const TTextBox& StonesLabelBox() const { return StonesLabel; }
 
     std::string ScoreCaption;
     // The stones the stage started with, the free stone counted.
@@ -41,6 +45,11 @@ public:
 
 private:
     void PlaceGauge(const char* name, float scale) const;
+    // Each tube's icon and the name of what it measures, beside its top on a shaded band.
+    void DrawGaugeLabels();
+
+    TTextBox PowerLabel;
+    TTextBox StonesLabel;
 };
 
 } // namespace VNGameBonus

@@ -33,8 +33,10 @@ struct TGameConfig {
     uint8_t ClearB = 0;
     bool DefFullscreen = true;
     bool DefVSync = true;
-    // No system this game runs on is old enough for the widescreen default to be on.
-    bool DefWidescreen = false;
+    // Full screen covers the desktop at its own resolution and never switches the monitor's
+    // mode, so nothing would stretch the picture back into shape: it keeps its shape unless the
+    // player asks for it to be stretched.
+    bool DefWidescreen = true;
     bool DefCustomCursors = false;
     int32_t DefMusicVol = 75;
     int32_t DefSoundVol = 4000;

@@ -15,6 +15,7 @@ namespace
 constexpr const char* kProfilesSection = "PROFILES";
 constexpr const char* kGeneral = "GENERAL";
 constexpr const char* kLanguageKey = "Language";
+constexpr const char* kWindowSizeKey = "WindowSize";
 constexpr const char* kHighScoresSection = "HIGHSCORES GAME1";
 constexpr const char* kControlsSection = "CONTROLS";
 constexpr std::string_view kProfileSectionPrefix = "Profile_";
@@ -148,6 +149,7 @@ void TVNProfiles::StartFresh()
         HighScores[k] = {gettext(kDefaultHighScoreNames[k]), kDefaultHighScorePoints[k]};
     }
     Language.clear();
+    WindowSize.reset();
 }
 
 bool TVNProfiles::Load()
@@ -227,6 +229,8 @@ void TVNProfiles::ReadFrom(const TIniText& ini)
 
     // Older files have no language: the game then speaks the configured one.
     Language = ini.ReadString(kGeneral, kLanguageKey, "");
+    // Nor a window size, nor one this game knows: the game chooses it.
+    WindowSize = WindowSizeNamed(ini.ReadString(kGeneral, kWindowSizeKey, ""));
 }
 
 TIniText TVNProfiles::BuildImage(const TProfileSaveInputs& inputs) const
@@ -263,6 +267,9 @@ TIniText TVNProfiles::BuildImage(const TProfileSaveInputs& inputs) const
 
     if (!Language.empty()) {
         ini.WriteString(kGeneral, kLanguageKey, Language);
+    }
+    if (WindowSize) {
+        ini.WriteString(kGeneral, kWindowSizeKey, WindowSizeName(*WindowSize));
     }
     return ini;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "data/VNKeyBindings.h"
+#include "data/VNWindowSize.h"
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,6 +95,10 @@ public:
     // The language the game speaks (a catalogue code such as "pt_BR"), chosen in the options;
     // empty when the file names none (a first run, or a file from before the choice existed).
     std::string Language;
+    // The window's size the player chose in the options; empty when the file names none (a
+    // first run, or a file from before the choice existed): the game then picks one that suits
+    // the desktop.
+    std::optional<TWindowSize> WindowSize;
     // The keys the player chose, kept in a section of their own; a file without it (one
     // written before keys could be chosen) gives the default keys.
     TKeyBindings Keys;

@@ -69,6 +69,8 @@ public:
     virtual void ApplyCursorOption(bool customCursors) = 0;
     // The next language the game has, in use at once: the texts on screen speak it.
     virtual void SwitchToNextLanguage() = 0;
+    // The next window size the desktop has room for, chosen for good and applied at once.
+    virtual void SwitchToNextWindowSize() = 0;
     // Ends the game: the window closes and the normal shut-down runs.
     virtual void Terminate() = 0;
     // Ends the game like Terminate and starts it again once this run has shut down.

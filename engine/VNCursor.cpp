@@ -21,6 +21,8 @@ constexpr int16_t kHandPointer = -21;
 // smaller arrow.
 constexpr float kHintDropOwn = 60;
 constexpr float kHintDropSystem = 50;
+// How far above the pointer's tip a hint moved over it ends.
+constexpr float kHintRise = 10;
 
 } // namespace
 
@@ -42,6 +44,23 @@ void TVNCursor::Update()
     HintAlpha = ShowHint && !Game.Paused ? std::min(HintAlpha + kHintFadeStep, 255)
                                          : std::max(HintAlpha - kHintFadeStep, 0);
     DrawHint();
+    KeepClear.clear();
+}
+
+void TVNCursor::KeepHintClearOf(const TTextBox& box)
+{
+    KeepClear.push_back(box);
+}
+
+bool TVNCursor::HintCovers(const THintPlace& place, float textWidth, float textHeight) const
+{
+    // The band's margins count: the hint's band must not cut into a label either.
+    const TTextBox hint = TextBackingBox(
+        {static_cast<float>(place.X), static_cast<float>(place.Y), textWidth, textHeight});
+    return std::ranges::any_of(KeepClear, [&hint](const TTextBox& box) {
+        return hint.Left < box.Left + box.Width && box.Left < hint.Left + hint.Width &&
+               hint.Top < box.Top + box.Height && box.Top < hint.Top + hint.Height;
+    });
 }
 
 void TVNCursor::DrawPointer() const
@@ -57,7 +76,7 @@ void TVNCursor::DrawPointer() const
     Game.Canvas->DrawPattern(*picture, 0, quad, UniformColors(0xFFFFFFFF), kDrawAlphaBlend);
 }
 
-void TVNCursor::DrawHint() const
+void TVNCursor::DrawHint()
 {
     if (Game.Fonts == nullptr) {
         return;
@@ -65,6 +84,7 @@ void TVNCursor::DrawHint() const
     const float width = Game.Fonts->TextWidth(Game.SmallFont, HintText);
     const float height = Game.Fonts->TextHeight(Game.SmallFont, HintText);
     const THintPlace place = HintPlace(width, height);
+    ShownHint = place;
     // The hint is drawn over everything: on a band of its own it reads on light walls and stays
     // apart from the pocket numbers and flying labels it passes over.
     if (!HintText.empty())
@@ -89,6 +109,13 @@ THintPlace TVNCursor::HintPlace(float textWidth, float textHeight) const
     }
     place.Y = screenHeight >= Y + dy ? static_cast<int>(Y - textHeight + dy)
                                      : static_cast<int>(screenHeight - textHeight);
+    // Where a flying label passes under the pointer, the hint goes over it instead.
+    if (HintCovers(place, textWidth, textHeight)) {
+        THintPlace above = place;
+        above.Y = static_cast<int>(std::max(Y - textHeight - kHintRise, 0.0f));
+        if (!HintCovers(above, textWidth, textHeight))
+            return above;
+    }
     return place;
 }
 

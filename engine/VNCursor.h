@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/VNTextBacking.h"
 #include "platform/Canvas.h"
 #include "platform/FontStore.h"
 
 #include <string>
+#include <vector>
 
 class TVNEngine;
 struct TRect;
@@ -43,8 +45,14 @@ public:
     // The profile's "CustomCursors": the game's pointer instead of the desktop's, or the other
     // way round.
     void ApplyCursorOption(bool customCursors);
-    // Where a hint of the given size goes for the pointer at (X, Y).
+    // Where a hint of the given size goes for the pointer at (X, Y): under the pointer, or
+    // over it where a box to keep clear lies under it.
     THintPlace HintPlace(float textWidth, float textHeight) const;
+    // A box the hint keeps clear of this tick (a flying label); labels tell it as they move,
+    // and the list empties once the hint has been placed.
+    void KeepHintClearOf(const TTextBox& box);
+    // Where the hint was drawn last.
+    const THintPlace& ShownHintPlace() const { return ShownHint; }
 
     int HintAlpha = 0;
     int PictureHeight = 0;
@@ -63,7 +71,10 @@ public:
 
 private:
     void DrawPointer() const;
-    void DrawHint() const;
+    void DrawHint();
+    bool HintCovers(const THintPlace& place, float textWidth, float textHeight) const;
 
     TVNEngine& Game;
+    std::vector<TTextBox> KeepClear;
+    THintPlace ShownHint;
 };

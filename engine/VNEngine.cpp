@@ -104,6 +104,8 @@ TVNEngine::TVNEngine(TEngineOptions options) : Options(std::move(options))
     Video = std::make_unique<TVideoSystem>(Options.Headless);
     DesktopWidth = Video->DesktopWidth();
     DesktopHeight = Video->DesktopHeight();
+    UsableDesktopWidth = Video->UsableWidth();
+    UsableDesktopHeight = Video->UsableHeight();
     DataFolder = Options.DataDir.empty() ? ExeDir() : Options.DataDir;
     while (DataFolder.size() > 1 && DataFolder.back() == '/') {
         DataFolder.pop_back();
@@ -628,9 +630,21 @@ void TVNEngine::LoadPreloadedImages()
     }
 }
 
+TRes TVNEngine::UsableDesktop() const
+{
+    return {static_cast<uint16_t>(std::clamp(UsableDesktopWidth, 0, 65535)),
+            static_cast<uint16_t>(std::clamp(UsableDesktopHeight, 0, 65535)), 32};
+}
+
+TWindowSize TVNEngine::WindowSizeInForce() const
+{
+    return Profiles && Profiles->WindowSize ? *Profiles->WindowSize : DefaultWindowSize(UsableDesktop());
+}
+
 void TVNEngine::ApplyDisplayMode()
 {
-    FullScreen->ApplyDisplayMode(Profiles->Fullscreen, Profiles->Widescreen);
+    FullScreen->ApplyDisplayMode(Profiles->Fullscreen, Profiles->Widescreen,
+                                 WindowClientSize(WindowSizeInForce(), UsableDesktop()));
     // Applied live, the widescreen choice is the one in force from now on.
     Device->Widescreen = Profiles->Widescreen;
     if (Timer) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/VNWindowSize.h"
 #include "engine/VNGameFlow.h"
 #include "engine/VNGameScreen.h"
 #include "platform/Application.h"
@@ -32,6 +33,7 @@ class TVNCamera;
 class TVNBasicGUI;
 class TVNCursor;
 class TVNFullScreen;
+struct TRes;
 class TVNGamepad;
 class TVideoSystem;
 
@@ -135,6 +137,9 @@ public:
     int16_t PanelCursor = 0;
     int DesktopWidth = 0;
     int DesktopHeight = 0;
+    // The part of the desktop windows may take (without its panels and docks).
+    int UsableDesktopWidth = 0;
+    int UsableDesktopHeight = 0;
 
     // Life cycle.
     void StartUp();
@@ -156,6 +161,9 @@ public:
     void OnDeviceCreate(TDevice& device, bool& success);
 
     void ApplyDisplayMode();
+    // The window's size the player chose, or the one that suits the desktop when he has not.
+    TWindowSize WindowSizeInForce() const;
+    TRes UsableDesktop() const;
     void SetPaused(bool paused);
     void SetPanelCursor(int16_t cursor);
     void CenterPanel();

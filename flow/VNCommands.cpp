@@ -870,6 +870,10 @@ std::vector<TCommandScript> BuildScripts()
          "cmdOptionsLanguage",
          {{1, {Click(), [](TVNCommandSequencer& run) { run.Services().SwitchToNextLanguage(); }, Save()}},
           {2, {Done()}}}},
+        {cmdOptionsWindowSize,
+         "cmdOptionsWindowSize",
+         {{1, {Click(), [](TVNCommandSequencer& run) { run.Services().SwitchToNextWindowSize(); }, Save()}},
+          {2, {Done()}}}},
         {cmdRestartNo,
          "cmdRestartNo",
          {{1, {ChangeOptions([](TVNProfiles& profiles, IVNCommandServices& services) {

@@ -244,6 +244,20 @@ void TVNEngineCommandServices::ApplyDisplayMode()
     }
 }
 
+void TVNEngineCommandServices::SwitchToNextWindowSize()
+{
+    if (Game.Profiles == nullptr || Game.FullScreen == nullptr) {
+        return;
+    }
+    Game.Profiles->WindowSize = NextWindowSize(Game.WindowSizeInForce(), Game.UsableDesktop());
+    // In full screen the new size waits for the window to come back.
+    Game.ApplyDisplayMode();
+    // The options' row names the new size.
+    if (Game.GUI != nullptr) {
+        Game.GUI->RebuildOpenWindows();
+    }
+}
+
 void TVNEngineCommandServices::ApplyCursorOption(bool customCursors)
 {
     if (Game.Cursor != nullptr) {

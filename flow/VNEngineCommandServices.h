@@ -51,6 +51,7 @@ public:
     void ApplyDisplayMode() override;
     void ApplyCursorOption(bool customCursors) override;
     void SwitchToNextLanguage() override;
+    void SwitchToNextWindowSize() override;
     void Terminate() override;
     void Restart() override;
 

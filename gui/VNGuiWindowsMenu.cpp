@@ -1,6 +1,7 @@
 // The windows of the main menu: the bar, the greeting, the exit and restart questions, the
 // options, the credits and the best scores.
 #include "data/VNProfiles.h"
+#include "engine/VNEngine.h"
 #include "engine/VNGameCommands.h"
 #include "engine/VNLanguageChoice.h"
 #include "gui/VNBasicGUIButton.h"
@@ -11,6 +12,8 @@
 #include "gui/VNGuiWindows.h"
 #include "gui/VNGuiWindowsTable.h"
 #include "platform/FontStore.h"
+
+#include <utility>
 
 namespace
 {
@@ -74,10 +77,21 @@ constexpr TControlRow kOptionsBottomRows[] = {
 };
 
 // The language row: its caption in the language in use, then that language's own name, which
-// a click (or Enter on it) turns to the next language the game has.
+// a click (or Enter on it) turns to the next language the game has. Beside it the window's size,
+// turned the same way.
 constexpr TControlRow kOptionsLanguageRows[] = {
-    {Button, "OptionsLanguage", "GUI_nilbutton.engine", "GUI_Options Language:", 400, 390, 101,
+    {Button, "OptionsLanguage", "GUI_nilbutton.engine", "GUI_Options Language:", 290, 390, 101,
      cmdOptionsLanguage},
+    {Button, "OptionsWindowSize", "GUI_nilbutton.engine", "GUI_Options Window:", 510, 390, 101,
+     cmdOptionsWindowSize},
+};
+
+// What the window size row shows for each choice.
+constexpr std::pair<TWindowSize, std::string_view> kWindowSizeTexts[] = {
+    {TWindowSize::Single, "GUI_Options WindowSize 1x"},
+    {TWindowSize::OneAndHalf, "GUI_Options WindowSize 1.5x"},
+    {TWindowSize::Double, "GUI_Options WindowSize 2x"},
+    {TWindowSize::Desktop, "GUI_Options WindowSize Desktop"},
 };
 
 // The keys have a window of their own, so the options stay short.
@@ -207,11 +221,23 @@ void ShowCreditsWindow(TVNBasicGUI& gui, const TCreditsWindow& window)
     PointTo(gui, frame, "CreditsOK");
 }
 
+// A row's caption followed by its value between the marks that say a click turns it.
+void ShowRowValue(TVNBasicGuiFrame& frame, std::string_view control, std::string_view value)
+{
+    if (auto* row = WindowControl<TVNButton>(frame, control)) {
+        row->Caption += " \u2039 " + std::string(value) + " \u203A";
+    }
+}
+
 void AddLanguageRow(TVNBasicGUI& gui, TVNBasicGuiFrame& frame)
 {
     AddControls(gui, frame, kOptionsLanguageRows);
-    if (auto* row = WindowControl<TVNButton>(frame, "OptionsLanguage")) {
-        row->Caption += " \u2039 " + std::string(OwnLanguageName(Engine->Language)) + " \u203A";
+    ShowRowValue(frame, "OptionsLanguage", OwnLanguageName(Engine->Language));
+    const TWindowSize size = Engine->WindowSizeInForce();
+    for (const auto& [choice, text] : kWindowSizeTexts) {
+        if (choice == size) {
+            ShowRowValue(frame, "OptionsWindowSize", GuiText(text));
+        }
     }
 }
 

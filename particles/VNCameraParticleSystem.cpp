@@ -53,6 +53,7 @@ void TVNCameraParticleLabel::DoMove(float moveCount)
     }
     X = ScreenX() - halfWidth;
     Y = ScreenY() - halfHeight;
+    KeepPointerHintClear();
 }
 
 TVNCameraParticleSpring::TVNCameraParticleSpring(TSprite* parent) : TVNParticleSpring(parent) {}

@@ -1,5 +1,6 @@
 #include "particles/VNParticleSystem.h"
 
+#include "engine/VNCursor.h"
 #include "engine/VNEngine.h"
 #include "engine/VNUtils.h"
 #include "platform/FontStore.h"
@@ -176,7 +177,16 @@ TVNParticleLabel::TVNParticleLabel(TSprite* parent) : TSpriteEx(parent)
 void TVNParticleLabel::DoMove(float moveCount)
 {
     TSpriteEx::DoMove(moveCount);
-    Advance(X, Y);
+    if (!Advance(X, Y))
+        KeepPointerHintClear();
+}
+
+void TVNParticleLabel::KeepPointerHintClear() const
+{
+    if (::Engine == nullptr || ::Engine->Cursor == nullptr || ::Engine->Fonts == nullptr || Alpha == 0)
+        return;
+    ::Engine->Cursor->KeepHintClearOf(
+        {X, Y, ::Engine->Fonts->TextWidth(Font, Text), ::Engine->Fonts->TextHeight(Font, Text)});
 }
 
 bool TVNParticleLabel::Advance(float& x, float& y)

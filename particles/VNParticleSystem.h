@@ -113,6 +113,8 @@ protected:
     // One tick of flight and fade, moving the point (x, y); true when the label has faded out
     // and released itself.
     bool Advance(float& x, float& y);
+    // The pointer's hint keeps clear of where the text now stands.
+    void KeepPointerHintClear() const;
 
 private:
     bool TextOnScreen() const;

@@ -20,6 +20,14 @@ TVideoSystem::TVideoSystem(bool headless) : IsHeadless(headless)
         DesktopW = mode.w;
         DesktopH = mode.h;
     }
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        UsableW = usable.w;
+        UsableH = usable.h;
+    } else {
+        UsableW = DesktopW;
+        UsableH = DesktopH;
+    }
 }
 
 TVideoSystem::~TVideoSystem()

@@ -17,11 +17,16 @@ public:
     // Size of the desktop of the first display (the dummy display in headless runs).
     int DesktopWidth() const { return DesktopW; }
     int DesktopHeight() const { return DesktopH; }
+    // The part of it windows may take: the desktop less its panels and docks.
+    int UsableWidth() const { return UsableW; }
+    int UsableHeight() const { return UsableH; }
 
 private:
     bool IsHeadless;
     int DesktopW = 800;
     int DesktopH = 600;
+    int UsableW = 800;
+    int UsableH = 600;
 };
 
 // Shows a start-up error in a message box when a display exists; does nothing otherwise

@@ -11,12 +11,11 @@ constexpr float kRightMargin = 25;
 
 } // namespace
 
-void DrawSceneText(int font, std::string_view text, TTextAnchor anchor, float x, float y, int alpha,
-                   bool backed)
+TTextBox SceneTextBox(int font, std::string_view text, TTextAnchor anchor, float x, float y)
 {
     const TFontStore* fonts = ::Engine->Fonts.get();
     if (fonts == nullptr) {
-        return;
+        return {};
     }
     const float width = fonts->TextWidth(font, text);
     const float height = fonts->TextHeight(font, text);
@@ -32,7 +31,18 @@ void DrawSceneText(int font, std::string_view text, TTextAnchor anchor, float x,
         left = kScreenWidth - width - kRightMargin;
         break;
     }
+    return {left, top, width, height};
+}
+
+void DrawSceneText(int font, std::string_view text, TTextAnchor anchor, float x, float y, int alpha,
+                   bool backed)
+{
+    const TFontStore* fonts = ::Engine->Fonts.get();
+    if (fonts == nullptr) {
+        return;
+    }
+    const TTextBox box = SceneTextBox(font, text, anchor, x, y);
     if (backed)
-        DrawTextBacking({left, top, width, height}, alpha);
-    fonts->TextOut(font, text, left, top, 1.0f, kSceneTextColors, alpha);
+        DrawTextBacking(box, alpha);
+    fonts->TextOut(font, text, box.Left, box.Top, 1.0f, kSceneTextColors, alpha);
 }

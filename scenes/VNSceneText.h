@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/VNTextBacking.h"
 #include "platform/FontStore.h"
 
 #include <string_view>
@@ -13,6 +14,9 @@ enum class TTextAnchor {
     TopCentre,  // centred across, its top at the point
     RightAlign, // against the screen's right edge with a 25-pixel margin, centred on the point's y
 };
+
+// Where `text` stands on the screen when drawn as below; empty without fonts.
+TTextBox SceneTextBox(int font, std::string_view text, TTextAnchor anchor, float x, float y);
 
 // Draws `text` at scale 1 in the scene colours, faded with the scene's `alpha`, on a shaded band
 // when it is `backed` (a text over the scene's art). Nothing without fonts (a test game may have

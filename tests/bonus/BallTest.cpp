@@ -1,5 +1,6 @@
 // The thrown ball: its flight, what each box does when it touches it, the way back to the
 // catapult and the end of the stage.
+#include "bonus/VNAimGuide.h"
 #include "bonus/VNBall.h"
 #include "bonus/VNBonusBox.h"
 #include "bonus/VNBonusHud.h"
@@ -119,6 +120,12 @@ TEST(BallTest, FliesUnderGravityFromItsStartAtTheLaunchPower)
     TCatapultStageGame stage({Stage()});
     ASSERT_TRUE(stage.Start());
     stage.Hud()->Power = 6;
+    stage.Run(1);
+    // The aim line shows where the stone goes: a dot every few ticks of its flight.
+    const auto* guide = dynamic_cast<const TVNAimGuide*>(stage.Engine().SpriteEngine->FindSprite(TVNAimGuide::kName));
+    ASSERT_NE(guide, nullptr);
+    const std::vector<TPoint2> aimed = guide->Dots();
+    ASSERT_FALSE(aimed.empty());
     stage.Click(200, 450);
     TVNBall& ball = *stage.Ball();
     for (int tick = 0; tick < 5 && ball.Ready != 0; ++tick)
@@ -134,6 +141,11 @@ TEST(BallTest, FliesUnderGravityFromItsStartAtTheLaunchPower)
         EXPECT_NEAR(at.X, 155 + 6 * k, 1e-3);
         EXPECT_NEAR(at.Y, 440 - 6 * k + 0.1f * k * (k + 1) / 2, 1e-2) << "after " << k << " steps";
         EXPECT_NEAR(ball.Body()->GetVelocity().Y, -6 + 0.1f * k, 1e-3);
+        const auto dot = static_cast<size_t>(k) / TVNAimGuide::kDotTicks;
+        if (static_cast<int>(k) % TVNAimGuide::kDotTicks == 0 && dot >= 1 && dot <= aimed.size()) {
+            EXPECT_NEAR(aimed[dot - 1].X, at.X, 1e-2) << "after " << k << " steps";
+            EXPECT_NEAR(aimed[dot - 1].Y, at.Y, 1e-2) << "after " << k << " steps";
+        }
         stage.Run(1);
     }
     // The sprite shows where the body is.

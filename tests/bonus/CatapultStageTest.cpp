@@ -1,22 +1,27 @@
 // A catapult stage played with the mouse alone, as a player would: the ready window's button,
 // the power lowered under the catapult, one throw through a life and a stone into a pocket, the
 // stage's panel counting the result and the win window's button handing it out.
+#include "bonus/VNAimGuide.h"
 #include "bonus/VNBall.h"
 #include "bonus/VNBonusHud.h"
 #include "bonus/VNBonusStatistics.h"
 #include "bonus/VNCatapult.h"
 #include "bonus/VNGameBonus.h"
 #include "data/VNProfiles.h"
+#include "engine/VNCursor.h"
 #include "engine/VNLanguage.h"
 #include "flow/VNCommands.h"
 #include "game/VNGameplayNotice.h"
 #include "gui/VNBasicGUIControl.h"
+#include "platform/FontStore.h"
 #include "platform/SpriteEngine.h"
 #include "tests/bonus/CatapultStageGame.h"
+#include "tests/support/PictureChecks.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -81,6 +86,23 @@ void ClickButton(TCatapultStageGame& stage, const TWindowButton& button)
     stage.Run(5);
 }
 
+// A text standing in `box` of the picture reads against what lies behind it.
+void ExpectReadable(const TPixels& picture, const TTextBox& box, const std::string& what)
+{
+    ASSERT_GT(box.Width, 0) << what << " shows no text";
+    const TPictureArea area{static_cast<int>(box.Left), static_cast<int>(box.Top),
+                            static_cast<int>(std::ceil(box.Left + box.Width)),
+                            static_cast<int>(std::ceil(box.Top + box.Height))};
+    EXPECT_GE(TextContrast(picture, area), 4.5) << what;
+}
+
+// The box of a line of the end panel, centred on the screen with its top at `top`.
+TTextBox PanelLineBox(const TVNEngine& engine, int font, const std::string& text, float top)
+{
+    const float width = engine.Fonts->TextWidth(font, text);
+    return {400 - width / 2, top, width, engine.Fonts->TextHeight(font, text)};
+}
+
 int Issued(TCatapultStageGame& stage, int command)
 {
     const std::vector<int> issued = stage.Game().Commands();
@@ -104,7 +126,32 @@ TEST(CatapultStageTest, OneStoneFromTheReadyWindowToTheWinWindowPlayedWithTheMou
     stage.Hold(200, below, 25);
     stage.Run(30);
     EXPECT_NEAR(stage.Hud()->Power, 5, 0.15);
+    // While he aims, the line of the throw and the power gauge show, and the tubes say what
+    // they measure, readable over the field.
+    const auto* guide = dynamic_cast<const TVNAimGuide*>(engine.SpriteEngine->FindSprite(TVNAimGuide::kName));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->Dots().size(), static_cast<size_t>(TVNAimGuide::kShownTicks / TVNAimGuide::kDotTicks));
+    EXPECT_GT(guide->GaugeBox()[1].X - guide->GaugeBox()[0].X, 0);
+    const TPixels aiming = stage.Game().SaveScreenshot("catapult-stage-aiming.png");
+    ExpectReadable(aiming, stage.Hud()->PowerLabelBox(), "the power tube's label");
+    ExpectReadable(aiming, stage.Hud()->StonesLabelBox(), "the stones tube's label");
+    // The pointer still stands below the catapult, with its hint.
+    const TVNCursor& cursor = *engine.Cursor;
+    ASSERT_EQ(cursor.HintAlpha, 255);
+    const float hintWidth = engine.Fonts->TextWidth(engine.SmallFont, cursor.HintText);
+    const float hintHeight = engine.Fonts->TextHeight(engine.SmallFont, cursor.HintText);
+    const THintPlace hint = cursor.ShownHintPlace();
+    const TTextBox gauge{guide->GaugeBox()[0].X, guide->GaugeBox()[0].Y,
+                         guide->GaugeBox()[1].X - guide->GaugeBox()[0].X,
+                         guide->GaugeBox()[2].Y - guide->GaugeBox()[0].Y};
+    EXPECT_FALSE(static_cast<float>(hint.Y) < gauge.Top + gauge.Height && gauge.Top < static_cast<float>(hint.Y) + hintHeight &&
+                 static_cast<float>(hint.X) < gauge.Left + gauge.Width && gauge.Left < static_cast<float>(hint.X) + hintWidth)
+        << "the hint hides the power gauge";
+    ExpectReadable(aiming, {static_cast<float>(hint.X), static_cast<float>(hint.Y), hintWidth, hintHeight},
+                   "the pointer's hint \"" + cursor.HintText + "\"");
     stage.Fire();
+    stage.Run(2);
+    EXPECT_TRUE(guide->Dots().empty()) << "the line goes while the stone flies";
     // Over the top of the arc, the life taken, the stone ahead.
     stage.Run(45);
     const TVNBall& ball = *stage.Ball();
@@ -138,7 +185,22 @@ TEST(CatapultStageTest, OneStoneFromTheReadyWindowToTheWinWindowPlayedWithTheMou
     ASSERT_TRUE(panel->CountingFinished());
     EXPECT_EQ(panel->ShownPoints, 500 + score + 10 * stones);
     stage.Run(60);
-    stage.Game().SaveScreenshot("catapult-stage-statistics.png");
+    // The panel's title, its total and its footer read over the faded field.
+    const TPixels ended = stage.Game().SaveScreenshot("catapult-stage-statistics.png");
+    ExpectReadable(ended,
+                   PanelLineBox(engine, engine.BigFont, Translate("GameplayStatistics Level Completed!"), 100),
+                   "the panel's title");
+    ExpectReadable(ended,
+                   PanelLineBox(engine, engine.BigFont,
+                                Translate("GameplayStatistics Total Points:") + " " +
+                                    std::to_string(panel->ShownTotal()),
+                                230),
+                   "the panel's total");
+    const std::string next = Translate("GameplayStatistics Next Challenge!");
+    ExpectReadable(ended,
+                   PanelLineBox(engine, engine.SmallFont, next,
+                                430 - engine.Fonts->TextHeight(engine.SmallFont, next) / 2),
+                   "the panel's footer");
 
     ClickButton(stage, kWinButton);
     EXPECT_EQ(Issued(stage, cmdWinContinue), 1);

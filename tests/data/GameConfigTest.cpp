@@ -66,7 +66,7 @@ TEST_F(GameConfig, NoGeneralSectionGivesEveryDefault)
     EXPECT_TRUE(Config.OnlyFPS);
     EXPECT_TRUE(Config.DefFullscreen);
     EXPECT_TRUE(Config.DefVSync);
-    EXPECT_FALSE(Config.DefWidescreen);
+    EXPECT_TRUE(Config.DefWidescreen);
     EXPECT_FALSE(Config.DefCustomCursors);
     EXPECT_EQ(Config.DefMusicVol, 75);
     EXPECT_EQ(Config.DefSoundVol, 4000);

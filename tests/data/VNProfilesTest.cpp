@@ -322,6 +322,39 @@ TEST_F(Profiles, TheChosenLanguageIsKeptAndAnOlderFileHasNone)
     EXPECT_EQ(ReadIni().ReadString("GENERAL", "Language", "none"), "none");
 }
 
+TEST_F(Profiles, TheChosenWindowSizeIsKeptAndAnOlderFileLeavesItToTheGame)
+{
+    for (const TWindowSize size : kWindowSizes) {
+        {
+            TVNProfiles store = MakeStore();
+            store.Load();
+            store.WindowSize = size;
+            ASSERT_TRUE(store.Save({75, 4000, TestLevelKind}));
+        }
+        TVNProfiles loaded = MakeStore();
+        loaded.Load();
+        EXPECT_EQ(loaded.WindowSize, size) << WindowSizeName(size);
+    }
+    EXPECT_EQ(ReadIni().ReadString("GENERAL", "WindowSize", ""), "desktop");
+
+    // A file from before the choice, or naming a size this game does not know: every other
+    // setting as it was, and no size, so the game picks one for the desktop.
+    for (const char* general : {"MusicVol=30\r\nFullscreen=1\r\n", "MusicVol=30\r\nFullscreen=1\r\nWindowSize=3x\r\n"}) {
+        WriteIni(std::string("[PROFILES]\r\nProfilesCount=1\r\nActualProfile=0\r\n[GENERAL]\r\n") + general +
+                 "[Profile_0]\r\nName=Ann\r\nProgress=7\r\n");
+        TVNProfiles older = MakeStore();
+        EXPECT_TRUE(older.Load());
+        EXPECT_FALSE(older.WindowSize.has_value()) << general;
+        EXPECT_EQ(older.MusicVol, 30);
+        EXPECT_TRUE(older.Fullscreen);
+        EXPECT_EQ(older.Profile(0).Progress, 7);
+        // ... and saving it again writes no size of its own.
+        ASSERT_TRUE(older.Save({30, 4000, TestLevelKind}));
+        EXPECT_EQ(ReadIni().ReadString("GENERAL", "WindowSize", "none"), "none");
+        EXPECT_TRUE(ReadIni().ReadBool("GENERAL", "Fullscreen", false));
+    }
+}
+
 TEST_F(Profiles, ChosenKeysAreSavedAndLoaded)
 {
     TVNProfiles store = MakeStore();

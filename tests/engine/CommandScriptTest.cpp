@@ -57,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         TScriptCase{cmdOptionsCreditsOK,
                     "1: play gui_button.wav | close GuiOptionsCredits | open GuiOptions; 2: done"},
         TScriptCase{cmdOptionsLanguage, "1: play gui_button.wav | next language | save; 2: done"},
+        TScriptCase{cmdOptionsWindowSize, "1: play gui_button.wav | next window size | save; 2: done"},
         TScriptCase{cmdCreditsOK, "1: play gui_button.wav | close GuiCredits; 2: lighten | open GuiProfiles "
                                   "| open GuiMenu; 3: done"},
         TScriptCase{cmdMenuProfiles,
@@ -200,7 +201,7 @@ TEST_F(CommandTest, EveryUsedNumberHasOneScriptNamedForIt)
         }
     }
     EXPECT_EQ(scripts, static_cast<int>(CommandScripts().size()));
-    EXPECT_EQ(scripts, 83);
+    EXPECT_EQ(scripts, 84);
 }
 
 } // namespace

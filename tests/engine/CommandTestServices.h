@@ -87,6 +87,7 @@ public:
         Note(customCursors ? "own cursor" : "system cursor");
     }
     void SwitchToNextLanguage() override { Note("next language"); }
+    void SwitchToNextWindowSize() override { Note("next window size"); }
     void Terminate() override { Note("terminate"); }
     void Restart() override { Note("restart"); }
 

@@ -78,6 +78,29 @@ INSTANTIATE_TEST_SUITE_P(
                     TCursorHintCase{"the game's pointer near the bottom", 100, 545, 40, 10, true, 96, 590},
                     TCursorHintCase{"half pixels are cut", 100, 100, 41, 10.5f, false, 79, 139}));
 
+TEST_F(CursorRulesTest, TheHintKeepsClearOfAFlyingLabel)
+{
+    MouseX = 400;
+    MouseY = 300;
+    Cursor.DrawOwn = false;
+    Cursor.Update();
+    EXPECT_EQ(Cursor.HintPlace(100, 20).Y, 330) << "under the arrow";
+    // A "+20 points" label passing just under the pointer: the hint goes over it.
+    Cursor.KeepHintClearOf({380, 335, 120, 30});
+    const THintPlace above = Cursor.HintPlace(100, 20);
+    EXPECT_EQ(above.X, 350);
+    EXPECT_EQ(above.Y, 270);
+    // A label far off changes nothing, and the boxes last one tick.
+    Cursor.Update();
+    Cursor.KeepHintClearOf({100, 500, 120, 30});
+    EXPECT_EQ(Cursor.HintPlace(100, 20).Y, 330);
+    Cursor.Update();
+    // Labels under and over the pointer: better under it, where it always is.
+    Cursor.KeepHintClearOf({380, 335, 120, 30});
+    Cursor.KeepHintClearOf({380, 265, 120, 30});
+    EXPECT_EQ(Cursor.HintPlace(100, 20).Y, 330);
+}
+
 TEST_F(CursorRulesTest, StartsUpWithTheUpPictureAndItsOwnDrawingOn)
 {
     EXPECT_EQ(Cursor.PictureName, "cursor_up.engine");

@@ -61,7 +61,9 @@ constexpr int kVolumeThumbX(int volume)
 inline constexpr TSpot kCustomCursorsBox{400, 360};
 inline constexpr TSpot kOptionsDone{400, 462};
 // The language row between the check boxes and the credits: a click turns to the next language.
-inline constexpr TSpot kOptionsLanguage{400, 390};
+inline constexpr TSpot kOptionsLanguage{290, 390};
+// Beside it the window size row, turned the same way.
+inline constexpr TSpot kOptionsWindowSize{510, 390};
 
 // The profiles: the list's rows start at y 151, one small-font line (17 pixels) each; x 380
 // keeps clear of the scroll track on its right.

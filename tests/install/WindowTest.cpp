@@ -4,6 +4,7 @@
 #include "data/VNProfiles.h"
 #include "engine/VNEngine.h"
 #include "engine/VNFullScreen.h"
+#include "engine/VNGameCommands.h"
 #include "gui/VNBasicGUI.h"
 #include "gui/VNBasicGUICheckBox.h"
 #include "platform/Application.h"
@@ -211,6 +212,32 @@ TEST_F(GameWindowTest, TheOptionsWindowsCheckBoxFollowsAltEnter)
     TVNProfiles reread(*Engine->Streams, Engine->ProfilesPath, {});
     reread.Load();
     EXPECT_TRUE(reread.Fullscreen);
+}
+
+TEST_F(GameWindowTest, TheOptionsWindowSizeRowResizesTheWindowAtOnceAndIsKept)
+{
+    // The dummy desktop has room for 1x only; the row turns on to the largest window it allows.
+    const TRes usable = Engine->UsableDesktop();
+    EXPECT_FALSE(Engine->Profiles->WindowSize.has_value());
+    EXPECT_EQ(Engine->WindowSizeInForce(), DefaultWindowSize(usable));
+    const TClientSize opened = WindowClientSize(Engine->WindowSizeInForce(), usable);
+    EXPECT_EQ(Engine->Device->ClientWidth(), opened.Width);
+    EXPECT_EQ(Engine->Device->ClientHeight(), opened.Height);
+
+    ASSERT_NE(Engine->GUI->BuildWindow("GuiOptions"), nullptr);
+    Engine->IssueCommand(cmdOptionsWindowSize);
+    Game->Run(3);
+    const TWindowSize next = NextWindowSize(DefaultWindowSize(usable), usable);
+    ASSERT_EQ(Engine->Profiles->WindowSize, next);
+    const TClientSize chosen = WindowClientSize(next, usable);
+    EXPECT_EQ(Engine->Device->ClientWidth(), chosen.Width);
+    EXPECT_EQ(Engine->Device->ClientHeight(), chosen.Height);
+    EXPECT_EQ(Engine->Device->PanelRect(), (TPanelRect{0, 0, chosen.Width, chosen.Height}));
+
+    // Kept in the profile file, with the options' other choices.
+    TVNProfiles reread(*Engine->Streams, Engine->ProfilesPath, {});
+    reread.Load();
+    EXPECT_EQ(reread.WindowSize, next);
 }
 
 // With the game's own sounds: a minimised window draws no frame, so the music must stop the

@@ -3,11 +3,14 @@
 #include "scenes/VNButterfly.h"
 #include "scenes/VNGameEnd.h"
 #include "scenes/VNGameOver.h"
+#include "scenes/VNSceneText.h"
 #include "tests/scenes/SceneTestGame.h"
+#include "tests/support/PictureChecks.h"
 
 #include "engine/VNLanguage.h"
 #include "platform/FaderSprite.h"
 
+#include <cmath>
 #include <string>
 
 namespace
@@ -76,7 +79,24 @@ TEST_F(SceneTest, GameOverGrowsItsPlantsAndTakesEverythingAwayWhenItLeaves)
         ASSERT_NE(Find<TFaderSprite>(name), nullptr) << name;
         EXPECT_EQ(Find<TFaderSprite>(name)->Alpha, 255) << name;
     }
-    Game->SaveScreenshot("scenes-game-over.png");
+    // Its texts read over the meadow and the sky: a contrast of at least 4.5:1.
+    const TPixels shown = Game->SaveScreenshot("scenes-game-over.png");
+    const struct {
+        const std::string& Text;
+        int Font;
+        TTextAnchor Anchor;
+        float Y;
+    } texts[] = {{scene.BigText, Engine->BigFont, TTextAnchor::Centre, 400},
+                 {scene.SubText, Engine->SmallFont, TTextAnchor::Centre, 430},
+                 {scene.ScoreLine, Engine->BigFont, TTextAnchor::TopCentre, 30}};
+    for (const auto& text : texts) {
+        const TTextBox box = SceneTextBox(text.Font, text.Text, text.Anchor, 400, text.Y);
+        ASSERT_GT(box.Width, 0) << text.Text;
+        const TPictureArea area{static_cast<int>(box.Left), static_cast<int>(box.Top),
+                                static_cast<int>(std::ceil(box.Left + box.Width)),
+                                static_cast<int>(std::ceil(box.Top + box.Height))};
+        EXPECT_GE(TextContrast(shown, area), 4.5) << text.Text;
+    }
 
     scene.StartTransition(kTransitionFadeOut, kNoCommand);
     Run(1);

@@ -122,6 +122,12 @@ TEST_F(TextDrawing, TextsFitTheirPlaces)
         {"GameStory Text*|GameStory2 Text*", Small, 680},
         {"GameProgress * *", Small, 340},
         {"MouseSteering *", Small, 160},
+        // The window size row shares the options' row with the language, its caption and the
+        // size between two marks in half the form's width.
+        {"GUI_Options Window:", Small, 80},
+        {"GUI_Options WindowSize *", Small, 130},
+        // The catapult's tube labels stand over the playfield beside the tubes.
+        {"GameCatapult Power|GameCatapult Stones thrown", Small, 160},
         {"GUI_Options FullScreen|GUI_Options Widescreen|GUI_Options CustomCursors|GUI_Tutorial Don't Show "
          "Again",
          Small, 200},
