@@ -709,6 +709,13 @@ void TVNEngine::MouseUp(TMouseButton button)
     SpriteEngine->MouseUpPass(MouseX, MouseY);
 }
 
+void TVNEngine::MouseWheel(int notches)
+{
+    if (!SceneChanging) {
+        SpriteEngine->MouseWheelPass(MouseX, MouseY, notches);
+    }
+}
+
 void TVNEngine::FormKeyDown(int virtualKey, TShiftState shift)
 {
     if (!GmUser && virtualKey == kVkEscape) {
@@ -770,6 +777,9 @@ void TVNEngine::RouteInput(const TInputEvent& event)
     case TInputKind::MouseUp:
         MouseUp(event.Button);
         break;
+    case TInputKind::MouseWheel:
+        MouseWheel(event.Wheel);
+        break;
     case TInputKind::KeyDown: {
         const int gameKey = GameKeyCode(event.ScanCode);
         // A key held down repeats its key-down; only the first one presses a window's button.
@@ -810,7 +820,7 @@ void TVNEngine::RouteInput(const TInputEvent& event)
         if (const std::optional<TMenuKey> key =
                 Gamepad->Apply(event, *Keyboard, Profiles ? Profiles->Keys : TKeyBindings{});
             key && Flow != nullptr && !SceneChanging) {
-            Flow->MenuKey(*key);
+            Flow->PadKey(*key);
         }
         break;
     case TInputKind::Text:

@@ -165,6 +165,7 @@ public:
     void MouseMove(int x, int y);
     void MouseDown(TMouseButton button);
     void MouseUp(TMouseButton button);
+    void MouseWheel(int notches);
     // The window's key-down and key-press events (`virtualKey` in the game's key codes).
     void FormKeyDown(int virtualKey, TShiftState shift);
     void FormKeyPress(char32_t character);

@@ -66,6 +66,11 @@ bool TVNGameFlow::MenuKey(TMenuKey key)
     return Game.GUI && Game.GUI->PressWindowKey(key);
 }
 
+bool TVNGameFlow::PadKey(TMenuKey key)
+{
+    return Game.GUI && Game.GUI->PressPadKey(key);
+}
+
 bool TVNGameFlow::TakeKey(int keyCode)
 {
     if (Game.GUI && Game.GUI->KeyChoice.Take(keyCode)) {

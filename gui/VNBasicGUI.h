@@ -105,6 +105,8 @@ public:
     // A window key (Enter, Escape, the pad's A, B, Start): the topmost enabled window that
     // answers keys presses its control for it, as a click would. False when none did.
     bool PressWindowKey(TMenuKey key);
+    // The same from the gamepad: in a name prompt its d-pad and B spell the name first.
+    bool PressPadKey(TMenuKey key);
 
     // The controls window's key buttons; a key pressed while one waits goes there first.
     TVNKeyChoice KeyChoice;

@@ -304,6 +304,55 @@ TEST_F(WindowsTest, TheNamePromptKeepsLeftAndRightForItsCaret)
     Engine->CommandDone = true;
 }
 
+// The gamepad alone in the list of players: up from Done onto the list, the d-pad walks the
+// players (each becomes the current one at once), A closes the list as Done does.
+TEST_F(WindowsTest, TheGamepadChoosesAPlayerInTheList)
+{
+    AddProfiles({"Anna", "Bea", "Cid", "Dan", "Eve", "Flo"});
+    Profiles().ActualProfile = 1;
+    TVNBasicGuiFrame* list = Build("GuiMyProfiles");
+    ASSERT_NE(list, nullptr);
+    RunUntilOpen();
+    for (int i = 0; i < 4; ++i) {
+        Windows().PressPadKey(TMenuKey::Up);
+    }
+    EXPECT_EQ(list->Focus, "MyProfilesListBox");
+    for (int i = 0; i < 4; ++i) {
+        Windows().PressPadKey(TMenuKey::Down);
+    }
+    EXPECT_EQ(Profiles().ActualProfile, 5);
+    EXPECT_EQ(Find<TVNListBox>(TVNBasicGUI::kProfileList)->Offset, 2) << "the chosen player shows";
+    Windows().PressPadKey(TMenuKey::Up);
+    EXPECT_EQ(Profiles().ActualProfile, 4);
+    Engine->Command = 0;
+    EXPECT_TRUE(Windows().PressPadKey(TMenuKey::Confirm));
+    EXPECT_EQ(Engine->Command, cmdMyProfilesOK);
+    Engine->CommandDone = true;
+}
+
+// In a name prompt the d-pad spells and B erases; with nothing left to erase B is Cancel.
+TEST_F(WindowsTest, TheGamepadSpellsANameAndBCancelsAnEmptyPrompt)
+{
+    AddProfiles({"Anna"});
+    TVNBasicGuiFrame* prompt = Build("GuiNewProfileEdit");
+    ASSERT_NE(prompt, nullptr);
+    RunUntilOpen();
+    auto* edit = Find<TVNEdit>(TVNBasicGUI::kNewProfileEdit);
+    for (const TMenuKey key : {TMenuKey::Up, TMenuKey::Up, TMenuKey::Right, TMenuKey::Down}) {
+        EXPECT_TRUE(Windows().PressPadKey(key));
+    }
+    EXPECT_EQ(edit->Text(), "B ");
+    EXPECT_TRUE(prompt->Focus.empty()) << "the d-pad spells rather than moving the focus";
+    Engine->Command = 0;
+    Windows().PressPadKey(TMenuKey::Back);
+    Windows().PressPadKey(TMenuKey::Back);
+    EXPECT_EQ(edit->Text(), "");
+    EXPECT_EQ(Engine->Command, 0);
+    EXPECT_TRUE(Windows().PressPadKey(TMenuKey::Back));
+    EXPECT_EQ(Engine->Command, cmdNewProfileCancel);
+    Engine->CommandDone = true;
+}
+
 TEST_P(EveryWindowTest, DisablesAtOnceAndEnablesWindowDelayTicksLater)
 {
     AddProfiles({"Anna"});

@@ -83,6 +83,7 @@ const std::vector<std::string_view>& GameMessageIds()
         "GUI_NewProfile Done",
         "GUI_NewProfile Cancel",
         "GUI_Play Nothing to continue yet",
+        "GUI_NewProfile Gamepad keys",
         "GUI_NewProfile Type a name first",
         "GUI_NewProfile_WrongName Conflict",
         "GUI_NewProfile_WrongName Conflict text1",

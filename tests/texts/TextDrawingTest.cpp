@@ -118,6 +118,8 @@ TEST_F(TextDrawing, TextsFitTheirPlaces)
         {"GUI_Controls Press a key|GUI_Options Controls", Small, 180},
         {"GUI_Controls This key is taken by:", Small, 330},
         {"GUI_Controls *", Small, 470},
+        // Under the name field, inside the small form.
+        {"GUI_NewProfile Gamepad keys", Small, 340},
         {"GameStory Text1|GameStory2 Text1", Small, 520},
         {"GameStory Text*|GameStory2 Text*", Small, 680},
         {"GameProgress * *", Small, 340},
