@@ -91,4 +91,6 @@ enum TGameCommand : uint8_t {
     cmdControlsDone = 92,
     // The options' language row: the next language, at once.
     cmdOptionsLanguage = 96,
+    // The options' "Show tutorials again".
+    cmdOptionsTutorialsAgain = 99,
 };

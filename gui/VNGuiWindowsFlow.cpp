@@ -90,16 +90,15 @@ constexpr TControlRow kTutorialPanelRow = {Form,
                                            0,
                                            {"GUI_Tutorial Text1", "GUI_Tutorial Text2"}};
 
+// Each tutorial shows once per player (the options can show them again), so OK is all there is.
 constexpr TControlRow kTutorialRows[] = {
     kTutorialPanelRow,
-    {Button, "TutorialOK", "", "GUI_Tutorial OK", 520, 500, 101, cmdTutorialOK},
-    {CheckBox, "TutorialCheck", "", "GUI_Tutorial Don't Show Again", 280, 500, 101, cmdTutorialCheck},
+    {Button, "TutorialOK", "", "GUI_Tutorial OK", 400, 500, 101, cmdTutorialOK},
 };
 
 constexpr TControlRow kTutorialBonusRows[] = {
     kTutorialPanelRow,
-    {Button, "TutorialOK", "", "GUI_Tutorial OK", 520, 500, 101, cmdTutorialBonusOK},
-    {CheckBox, "TutorialCheck", "", "GUI_Tutorial Don't Show Again", 280, 500, 101, cmdTutorialBonusCheck},
+    {Button, "TutorialOK", "", "GUI_Tutorial OK", 400, 500, 101, cmdTutorialBonusOK},
 };
 
 constexpr TControlRow kGameProgressRows[] = {

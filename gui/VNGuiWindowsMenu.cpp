@@ -74,10 +74,15 @@ constexpr TControlRow kOptionsBottomRows[] = {
 };
 
 // The language row: its caption in the language in use, then that language's own name, which
-// a click (or Enter on it) turns to the next language the game has.
+// a click (or Enter on it) turns to the next language the game has. Beside it, the way to see
+// every tutorial and hint again.
 constexpr TControlRow kOptionsLanguageRows[] = {
-    {Button, "OptionsLanguage", "GUI_nilbutton.engine", "GUI_Options Language:", 400, 390, 101,
+    {Button, "OptionsLanguage", "GUI_nilbutton.engine", "GUI_Options Language:", 290, 390, 101,
      cmdOptionsLanguage},
+};
+constexpr TControlRow kOptionsTutorialsRow[] = {
+    {Button, "OptionsTutorials", "GUI_nilbutton.engine", "GUI_Options Show tutorials again", 510, 390, 101,
+     cmdOptionsTutorialsAgain},
 };
 
 // The keys have a window of their own, so the options stay short.
@@ -215,6 +220,23 @@ void AddLanguageRow(TVNBasicGUI& gui, TVNBasicGuiFrame& frame)
     }
 }
 
+// Greyed while there is nothing to show again, and at once after a click.
+void AddTutorialsRow(TVNBasicGUI& gui, TVNBasicGuiFrame& frame)
+{
+    AddControls(gui, frame, kOptionsTutorialsRow);
+    auto* again = WindowControl<TVNButton>(frame, "OptionsTutorials");
+    if (again == nullptr) {
+        return;
+    }
+    const TProfile* player = Engine->Profiles != nullptr ? Engine->Profiles->Current() : nullptr;
+    again->SetActive(player != nullptr && player->SeenAnyTutorial());
+    again->InactiveReason = GuiText("GUI_Options Every tutorial and hint will be shown.");
+    again->OnClick = [](TVNBasicGuiControl& sender) {
+        Engine->IssueCommand(cmdOptionsTutorialsAgain);
+        static_cast<TVNButton&>(sender).SetActive(false);
+    };
+}
+
 void ShowOptions(TVNBasicGUI& gui)
 {
     TVNBasicGuiFrame& frame = BuildWindowFrom(gui, "GuiOptions", kOptionsTopRows);
@@ -231,6 +253,7 @@ void ShowOptions(TVNBasicGUI& gui)
     }
     AddControls(gui, frame, kOptionsBottomRows);
     AddLanguageRow(gui, frame);
+    AddTutorialsRow(gui, frame);
     AddControls(gui, frame, kOptionsControlsRow);
     if (const TVNProfiles* profiles = Engine->Profiles.get()) {
         for (const auto& [name, setting] : {std::pair{"OptionsFullscreen", profiles->Fullscreen},

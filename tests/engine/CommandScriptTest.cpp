@@ -77,8 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         TScriptCase{cmdPlayBack, "1: play gui_button.wav | close GuiPlay | enable GuiMenu | open GuiProfiles; "
                                  "2: lighten; 3: done"},
         TScriptCase{cmdNewGameNo, "1: play gui_button.wav | close GuiNewGame | open GuiPlay; 2: done"},
-        TScriptCase{cmdTutorialCheck, "1: play gui_button.wav; 2: done"},
-        TScriptCase{cmdTutorialBonusCheck, "1: play gui_button.wav; 2: done"},
+        TScriptCase{cmdOptionsTutorialsAgain, "1: play gui_button.wav | save; 2: done"},
         TScriptCase{cmdHighScoresToMenu, "1: play gui_button.wav | close GuiHighScores | open GuiProfiles | "
                                          "open GuiMenu; 2: lighten; 3: done"},
         TScriptCase{cmdMainMenu, "1: music MainTheme.ogg | open GuiHighScores 65 | darken; "

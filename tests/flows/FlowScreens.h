@@ -92,7 +92,7 @@ inline constexpr TSpot kCreditsOk{400, 450};
 // Next of both story pages, and the button of every end panel (won, lost, game end).
 inline constexpr TSpot kStoryNext{400, 500};
 inline constexpr TSpot kEndPanelButton{400, 500};
-inline constexpr TSpot kTutorialOk{520, 500};
+inline constexpr TSpot kTutorialOk{400, 500};
 // Go of the ready window and OK of the hint windows.
 inline constexpr TSpot kReadyGo{400, 400};
 inline constexpr TSpot kHintOk{400, 400};

@@ -353,6 +353,30 @@ TEST_F(WindowsTest, TheGamepadSpellsANameAndBCancelsAnEmptyPrompt)
     Engine->CommandDone = true;
 }
 
+// "Show tutorials again" in the options: greyed until a tutorial or hint has been seen, and
+// greyed again once it has been pressed.
+TEST_F(WindowsTest, ShowTutorialsAgainActsOnlyWhenThereIsSomethingToShow)
+{
+    AddProfiles({"Anna"});
+    TVNBasicGuiFrame* options = Build("GuiOptions");
+    ASSERT_NE(options, nullptr);
+    RunUntilOpen();
+    auto again = [this] { return Find<TVNButton>("GuiOptions_OptionsTutorials"); };
+    ASSERT_NE(again(), nullptr);
+    EXPECT_FALSE(again()->Active) << "a new player has seen nothing";
+    Windows().CloseWindow("GuiOptions");
+    Run(Windows().WindowDelay + 1);
+    Profiles().Current()->HintSeen[1] = true;
+    Build("GuiOptions");
+    RunUntilOpen();
+    ASSERT_TRUE(again()->Active);
+    Engine->Command = 0;
+    EXPECT_TRUE(again()->Activate());
+    EXPECT_EQ(Engine->Command, cmdOptionsTutorialsAgain);
+    EXPECT_FALSE(again()->Active);
+    Engine->CommandDone = true;
+}
+
 TEST_P(EveryWindowTest, DisablesAtOnceAndEnablesWindowDelayTicksLater)
 {
     AddProfiles({"Anna"});
@@ -467,8 +491,8 @@ const std::pair<const char*, std::vector<TCommandCase>> kWindowCommands[] = {
     {"GuiNewGame", {{"NewGameYES", 23}, {"NewGameNO", 24}}},
     {"GuiGameStory", {{"GameStoryNext", 40}}},
     {"GuiGameStory2", {{"GameStory2Next", 41}}},
-    {"GuiTutorial", {{"TutorialOK", 25}, {"TutorialCheck", 27}}},
-    {"GuiTutorialBonus", {{"TutorialOK", 26}, {"TutorialCheck", 28}}},
+    {"GuiTutorial", {{"TutorialOK", 25}}},
+    {"GuiTutorialBonus", {{"TutorialOK", 26}}},
     {"GuiGameProgress",
      {{"GameProgressMainMenu", 37}, {"GameProgressContinue", 36}, {"GameProgressHighScores", 38}}},
     {"GuiGameplay", {{"GameplayButtonMenu", 46}}},
