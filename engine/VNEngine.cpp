@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -748,6 +749,13 @@ void TVNEngine::MenuKeyDown(int virtualKey)
     }
 }
 
+void TVNEngine::GoOnPress()
+{
+    if (Flow != nullptr && !SceneChanging) {
+        Flow->AnyPress();
+    }
+}
+
 void TVNEngine::FormKeyPress(char32_t character)
 {
     if (Flow) {
@@ -800,6 +808,7 @@ void TVNEngine::RouteInput(const TInputEvent& event)
         FormKeyDown(virtualKey, shift);
         if (!repeated && !shift.Alt) {
             MenuKeyDown(virtualKey);
+            GoOnPress();
         }
         // These keys type a control character of their own, as text input does not carry them.
         if (virtualKey == kVkBack || virtualKey == kVkReturn || virtualKey == kVkEscape ||
@@ -821,6 +830,10 @@ void TVNEngine::RouteInput(const TInputEvent& event)
                 Gamepad->Apply(event, *Keyboard, Profiles ? Profiles->Keys : TKeyBindings{});
             key && Flow != nullptr && !SceneChanging) {
             Flow->PadKey(*key);
+        }
+        if (event.Kind == TInputKind::PadDown ||
+            (event.Kind == TInputKind::PadAxis && std::abs(event.AxisValue) > TVNGamepad::kStickThreshold)) {
+            GoOnPress();
         }
         break;
     case TInputKind::Text:

@@ -171,6 +171,8 @@ public:
     void FormKeyPress(char32_t character);
     // Enter and Escape pressed afresh: the topmost window's default or back button.
     void MenuKeyDown(int virtualKey);
+    // A fresh key, pad button or stick push: a window waiting for the player to go on goes.
+    void GoOnPress();
 
     // The message loop's side (IApplicationHandler).
     void HandleInput(const TInputEvent& event) override;

@@ -44,6 +44,9 @@ public:
     virtual bool TakeKey(int keyCode) = 0;
     // A left press that reached the scene: the hero may be steered by it.
     virtual void Click() = 0;
+    // Any fresh key, pad button or stick push: a window that only waits for the player to go
+    // on ("Get ready!") goes.
+    virtual void AnyPress() {}
     // The display mode was switched from the keyboard: the options window follows it.
     virtual void DisplayModeSwitched() = 0;
 };

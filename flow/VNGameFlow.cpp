@@ -85,8 +85,16 @@ bool TVNGameFlow::TakeKey(int keyCode)
     return menuKey && inStage && MenuKey(TMenuKey::Menu);
 }
 
+void TVNGameFlow::AnyPress()
+{
+    if (Game.GUI) {
+        Game.GUI->AnyPress();
+    }
+}
+
 void TVNGameFlow::Click()
 {
+    AnyPress();
     // The catapult takes its presses in the scene graph's pass; the hero is steered from here.
     if (auto* hero = dynamic_cast<TVNMyPlayer*>(Game.SpriteEngine->FindSprite(TVNMyPlayer::kSpriteName))) {
         hero->MouseClick();

@@ -23,6 +23,7 @@ public:
     void KeyPress(char32_t character) override;
     bool MenuKey(TMenuKey key) override;
     bool PadKey(TMenuKey key) override;
+    void AnyPress() override;
     bool TakeKey(int keyCode) override;
     void Click() override;
     void DisplayModeSwitched() override;

@@ -249,6 +249,17 @@ bool TVNBasicGUI::PressPadKey(TMenuKey key)
     return PressWindowKey(key);
 }
 
+void TVNBasicGUI::AnyPress()
+{
+    TVNBasicGuiFrame* window = TopKeyWindow();
+    if (window == nullptr || !window->Keys.AnyPressConfirms) {
+        return;
+    }
+    if (auto* control = FindControl<TVNBasicGuiControl>(window->Name + "_" + window->Keys.Confirm)) {
+        control->Activate();
+    }
+}
+
 bool TVNBasicGUI::MoveFocus(TVNBasicGuiFrame& window, TMenuKey direction) const
 {
     // Only windows with a default button take the focus (not the in-game bar, whose arrows

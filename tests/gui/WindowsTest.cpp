@@ -242,6 +242,11 @@ TEST_P(EveryWindowTest, EnterPressesItsDefaultButtonAndEscapeItsWayBackOnceItHas
         // Only the press is under test: the command is not run.
         Engine->CommandDone = true;
     }
+    // Any key or pad button goes on from the ready window alone.
+    Engine->Command = 0;
+    Windows().AnyPress();
+    EXPECT_EQ(Engine->Command, window == "GuiGameplayReady" ? cmdGameplayReady : 0);
+    Engine->CommandDone = true;
 }
 
 // Of two windows that answer the keys, the one drawn over the other takes them; a disabled
