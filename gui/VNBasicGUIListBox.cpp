@@ -194,7 +194,9 @@ void TVNListBox::OnMouseWheel(int x, int y, int notches)
     if (!area.Contains(x, y)) {
         return;
     }
-    for (int notch = 0; notch < std::abs(notches); ++notch) {
+    // No more rows than the list holds, however far the wheel turned.
+    const int rows = std::abs(std::clamp(notches, -ItemCount(), ItemCount()));
+    for (int notch = 0; notch < rows; ++notch) {
         if (notches > 0) {
             ScrollUp();
         } else {

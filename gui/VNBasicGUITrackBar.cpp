@@ -70,7 +70,9 @@ void TVNTrackBar::OnMouseWheel(int x, int y, int notches)
     if (thumb == nullptr || !(MouseOver(x, y) || thumb->MouseOver(x, y)) || MaxValue <= 0) {
         return;
     }
-    const int value = std::clamp(ReadValue() + notches * WheelStep, 0, MaxValue);
+    // However far the wheel turned, the thumb goes no further than an end.
+    const int steps = std::clamp(notches, -MaxValue, MaxValue);
+    const int value = std::clamp(ReadValue() + steps * WheelStep, 0, MaxValue);
     MoveThumbTo(*thumb, TrackStart() + static_cast<float>(value) * static_cast<float>(TrackLength) /
                                            static_cast<float>(MaxValue));
 }

@@ -110,7 +110,7 @@ TEST_F(ControlListBoxTest, TheWheelScrollsARowANotchOverTheRowsAndTheTrack)
     MoveTo(kListX, RowY(1));
     Wheel(-1);
     EXPECT_EQ(List().Offset, 1);
-    Wheel(-9);
+    Wheel(-2000000000);
     EXPECT_EQ(List().Offset, 4); // the last page
     const float lastPlace = Thumb().Y;
     MoveTo(static_cast<int>(kTrackX), RowY(2));

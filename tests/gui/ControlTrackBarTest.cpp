@@ -155,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TWheelCase{"UpOverTheThumb", 50, kBarX, kBarY, 2, 60},
                       TWheelCase{"StopsAtTheTop", 98, kBarX, kBarY, 4, 100},
                       TWheelCase{"StopsAtTheBottom", 5, kBarX, kBarY, -4, 0},
-                      TWheelCase{"NothingAwayFromTheSlider", 50, kBarX, kBarY + 80, 3, 50}),
+                      TWheelCase{"NothingAwayFromTheSlider", 50, kBarX, kBarY + 80, 3, 50},
+                      TWheelCase{"AWildTurnStopsAtTheEnd", 50, kBarX, kBarY, -2000000000, 0}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(ControlTrackBarTest, EmptyRangesReadZero)
