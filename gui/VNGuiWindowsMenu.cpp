@@ -81,7 +81,8 @@ constexpr TControlRow kOptionsLanguageRows[] = {
      cmdOptionsLanguage},
 };
 constexpr TControlRow kOptionsTutorialsRow[] = {
-    {Button, "OptionsTutorials", "GUI_nilbutton.engine", "GUI_Options Show tutorials again", 510, 390, 101,
+    // Over the check boxes, so that its reason, shown above it, is not hidden by their captions.
+    {Button, "OptionsTutorials", "GUI_nilbutton.engine", "GUI_Options Show tutorials again", 510, 390, 102,
      cmdOptionsTutorialsAgain},
 };
 
