@@ -209,8 +209,8 @@ bool TVNListBox::FocusKey(TMenuKey key)
 {
     // From nothing selected, Down starts at the first row and Up at the last.
     const int step = key == TMenuKey::Down ? 1 : key == TMenuKey::Up ? -1 : 0;
-    const int index = Selected < 0 || Selected >= ItemCount() ? (step > 0 ? 0 : ItemCount() - 1)
-                                                               : Selected + step;
+    const int index =
+        Selected < 0 || Selected >= ItemCount() ? (step > 0 ? 0 : ItemCount() - 1) : Selected + step;
     if (step == 0 || !Clickable() || index < 0 || index >= ItemCount()) {
         return false;
     }

@@ -11,7 +11,18 @@ struct TShiftState {
     bool Alt = false;
 };
 
-enum class TInputKind { MouseMove, MouseDown, MouseUp, MouseWheel, KeyDown, KeyUp, Text, PadDown, PadUp, PadAxis };
+enum class TInputKind {
+    MouseMove,
+    MouseDown,
+    MouseUp,
+    MouseWheel,
+    KeyDown,
+    KeyUp,
+    Text,
+    PadDown,
+    PadUp,
+    PadAxis
+};
 
 // One mouse, key, text or gamepad event, from the window or from an input script. Mouse
 // positions are logical screen coordinates; a coordinate the pointer has left the panel on is −1.

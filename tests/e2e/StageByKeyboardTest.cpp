@@ -35,8 +35,8 @@ TEST_F(StageByKeyboardTest, WonWithTheKeysOnAProfileThatChoseTheMouseHints)
     ASSERT_EQ(RunGame(script, kTakeReward + 20), 0);
 
     const int goOn = TickOf(cmdGameplayReady);
-    EXPECT_TRUE(goOn >= kWalk - 1 && goOn <= kWalk + 1) << "Right went on from the ready window; commands: "
-                                                       << Flow();
+    EXPECT_TRUE(goOn >= kWalk - 1 && goOn <= kWalk + 1)
+        << "Right went on from the ready window; commands: " << Flow();
     const TProfile profile = ExpectExitReached(kJump, kSkipCount);
     EXPECT_EQ(profile.Points, kPoints + kRunScore + kRunEnergy);
     EXPECT_EQ(profile.Lifes, kLives + kRunLives);

@@ -268,7 +268,8 @@ inline std::string HoldKey(int down, int up, const std::string& name)
 // Up to the stage's "Get ready!", which any key or pad button also takes as Go.
 inline std::string IntoTheReadyWindow()
 {
-    return Click(kMenuPlayTick, 400, 540) + Click(kPlayContinueTick, 400, 330) + Click(kMapContinueTick, 400, 540);
+    return Click(kMenuPlayTick, 400, 540) + Click(kPlayContinueTick, 400, 330) +
+           Click(kMapContinueTick, 400, 540);
 }
 
 inline std::string IntoTheStage()

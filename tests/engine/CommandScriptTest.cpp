@@ -74,8 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "1: play gui_button.wav | close GuiDeleteProfile | open GuiMyProfiles; 2: done"},
         TScriptCase{cmdNewProfileCancel,
                     "1: play gui_button.wav | close GuiNewProfileEdit | open GuiMyProfiles; 2: done"},
-        TScriptCase{cmdPlayBack, "1: play gui_button.wav | close GuiPlay | enable GuiMenu | open GuiProfiles; "
-                                 "2: lighten; 3: done"},
+        TScriptCase{cmdPlayBack,
+                    "1: play gui_button.wav | close GuiPlay | enable GuiMenu | open GuiProfiles; "
+                    "2: lighten; 3: done"},
         TScriptCase{cmdNewGameNo, "1: play gui_button.wav | close GuiNewGame | open GuiPlay; 2: done"},
         TScriptCase{cmdOptionsTutorialsAgain, "1: play gui_button.wav | save; 2: done"},
         TScriptCase{cmdHighScoresToMenu, "1: play gui_button.wav | close GuiHighScores | open GuiProfiles | "

@@ -199,15 +199,14 @@ TEST_P(ReadyTest, ShowsTheStagesHintTheFirstTimeOrStartsAtOnce)
 
 INSTANTIATE_TEST_SUITE_P(
     Hints, ReadyTest,
-    testing::Values(
-        THintCase{1, "1: play gui_button.wav | close GuiGameplayReady | open GuiHint1; 2: done"},
-        THintCase{2, "1: play gui_button.wav | close GuiGameplayReady | open GuiHint6; 2: done"},
-        THintCase{5, "1: play gui_button.wav | close GuiGameplayReady | open GuiHint3; 2: done"},
-        THintCase{7, "1: play gui_button.wav | close GuiGameplayReady | open GuiHint2; 2: done"},
-        THintCase{10, "1: play gui_button.wav | close GuiGameplayReady | open GuiHint4; 2: done"},
-        THintCase{17, "1: play gui_button.wav | close GuiGameplayReady | open GuiHint5; 2: done"},
-        THintCase{24, "1: play gui_button.wav | close GuiGameplayReady | open GuiHint8; 2: done"},
-        THintCase{3, kStartsAtOnce}),
+    testing::Values(THintCase{1, "1: play gui_button.wav | close GuiGameplayReady | open GuiHint1; 2: done"},
+                    THintCase{2, "1: play gui_button.wav | close GuiGameplayReady | open GuiHint6; 2: done"},
+                    THintCase{5, "1: play gui_button.wav | close GuiGameplayReady | open GuiHint3; 2: done"},
+                    THintCase{7, "1: play gui_button.wav | close GuiGameplayReady | open GuiHint2; 2: done"},
+                    THintCase{10, "1: play gui_button.wav | close GuiGameplayReady | open GuiHint4; 2: done"},
+                    THintCase{17, "1: play gui_button.wav | close GuiGameplayReady | open GuiHint5; 2: done"},
+                    THintCase{24, "1: play gui_button.wav | close GuiGameplayReady | open GuiHint8; 2: done"},
+                    THintCase{3, kStartsAtOnce}),
     [](const testing::TestParamInfo<THintCase>& info) {
         return "Progress" + std::to_string(info.param.Progress);
     });

@@ -1,6 +1,6 @@
 // The menus and a stage's pause played by the real game with a gamepad alone: the first name
-// spelled with the d-pad and taken by A, the options reached with the d-pad's focus and left by B, a new game through the
-// story, the map and the tutorial by A, the in-game menu opened and closed by Start, and the way
+// spelled with the d-pad and taken by A, the options reached with the d-pad's focus and left by B, a new game
+// through the story, the map and the tutorial by A, the in-game menu opened and closed by Start, and the way
 // back to the main menu chosen with the d-pad.
 #include "flow/VNCommands.h"
 #include "tests/flows/FlowRun.h"

@@ -293,20 +293,20 @@ TEST_P(ControlEditPadTest, SpellsWithTheDpadAndErasesWithB)
 
 INSTANTIATE_TEST_SUITE_P(
     Gamepad, ControlEditPadTest,
-    ::testing::Values(
-        TPadSpellingCase{"UpReplacesTheOfferedNameWithACapital", "Player", true, "U", "A", 1},
-        TPadSpellingCase{"UpAndDownTurnTheLetter", "Player", true, "UUUD", "B", 1},
-        TPadSpellingCase{"RightAddsASmallLetter", "", false, "UR", "Aa", 2},
-        TPadSpellingCase{"SpellsAName", "", false, "UR" + std::string(13, 'U') + "R" + std::string(13, 'U'),
-                         "Ann", 3},
-        TPadSpellingCase{"DownFromAWrapsToTheSpaceAndTheDigits", "A", false, "DD", "9", 1},
-        TPadSpellingCase{"AfterTheLettersComeTheDigits", "Ba", false, std::string(26, 'U'), "B0", 2},
-        TPadSpellingCase{"AWordAfterASpaceStartsWithACapital", "", false, "URDR", "A A", 3},
-        TPadSpellingCase{"BErasesTheLetterBeforeTheCaret", "", false, "URB", "A", 1},
-        TPadSpellingCase{"BErasesTheOfferedName", "Player", true, "B", "", 0},
-        TPadSpellingCase{"LeftGoesBackToTheLetterBefore", "", false, "URULU", "Bb", 1},
-        TPadSpellingCase{"LeftStopsAtTheFirstLetter", "Jo", false, "LLLU", "Ko", 1},
-        TPadSpellingCase{"AKeyboardLetterThePadLacksTurnsFromA", "Jó", false, "U", "Ja", 2}),
+    ::testing::Values(TPadSpellingCase{"UpReplacesTheOfferedNameWithACapital", "Player", true, "U", "A", 1},
+                      TPadSpellingCase{"UpAndDownTurnTheLetter", "Player", true, "UUUD", "B", 1},
+                      TPadSpellingCase{"RightAddsASmallLetter", "", false, "UR", "Aa", 2},
+                      TPadSpellingCase{"SpellsAName", "", false,
+                                       "UR" + std::string(13, 'U') + "R" + std::string(13, 'U'), "Ann", 3},
+                      TPadSpellingCase{"DownFromAWrapsToTheSpaceAndTheDigits", "A", false, "DD", "9", 1},
+                      TPadSpellingCase{"AfterTheLettersComeTheDigits", "Ba", false, std::string(26, 'U'),
+                                       "B0", 2},
+                      TPadSpellingCase{"AWordAfterASpaceStartsWithACapital", "", false, "URDR", "A A", 3},
+                      TPadSpellingCase{"BErasesTheLetterBeforeTheCaret", "", false, "URB", "A", 1},
+                      TPadSpellingCase{"BErasesTheOfferedName", "Player", true, "B", "", 0},
+                      TPadSpellingCase{"LeftGoesBackToTheLetterBefore", "", false, "URULU", "Bb", 1},
+                      TPadSpellingCase{"LeftStopsAtTheFirstLetter", "Jo", false, "LLLU", "Ko", 1},
+                      TPadSpellingCase{"AKeyboardLetterThePadLacksTurnsFromA", "Jó", false, "U", "Ja", 2}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(ControlEditTest, APadsConfirmAndABWithNothingToEraseAreTheWindows)

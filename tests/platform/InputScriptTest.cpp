@@ -70,14 +70,13 @@ TEST_P(BadLineTest, ALineThatIsNotAnEventIsRefusedWithItsNumber)
     EXPECT_NE(error.find("line 2"), std::string::npos) << error;
 }
 
-INSTANTIATE_TEST_SUITE_P(InputScript, BadLineTest,
-                         ::testing::Values("0 down", "-3 down", "x down", "5", "5 jump", "5 move 1",
-                                           "5 move 1 2 3", "5 move a b", "5 down sideways", "5 key",
-                                           "5 key NoSuchKey", "5 text", "99999999999 down", "5 pad",
-                                           "5 pad down", "5 pad down z", "5 pad press a", "5 pad down a b",
-                                           "5 pad axis leftx", "5 pad axis sideways 3", "5 pad axis leftx 40000",
-                                           "5 pad axis leftx -32769", "5 pad axis a 5", "5 wheel",
-                                           "5 wheel 0", "5 wheel up", "5 wheel 1 2"));
+INSTANTIATE_TEST_SUITE_P(
+    InputScript, BadLineTest,
+    ::testing::Values("0 down", "-3 down", "x down", "5", "5 jump", "5 move 1", "5 move 1 2 3", "5 move a b",
+                      "5 down sideways", "5 key", "5 key NoSuchKey", "5 text", "99999999999 down", "5 pad",
+                      "5 pad down", "5 pad down z", "5 pad press a", "5 pad down a b", "5 pad axis leftx",
+                      "5 pad axis sideways 3", "5 pad axis leftx 40000", "5 pad axis leftx -32769",
+                      "5 pad axis a 5", "5 wheel", "5 wheel 0", "5 wheel up", "5 wheel 1 2"));
 
 TEST(InputScriptTest, GamepadLinesUseSdlsNamesForButtonsAndAxes)
 {
