@@ -200,7 +200,7 @@ TEST_F(CommandTest, EveryUsedNumberHasOneScriptNamedForIt)
         }
     }
     EXPECT_EQ(scripts, static_cast<int>(CommandScripts().size()));
-    EXPECT_EQ(scripts, 83);
+    EXPECT_EQ(scripts, 82);
 }
 
 } // namespace
