@@ -66,6 +66,10 @@ TProfile ReadProfile(const TIniText& ini, int32_t index)
     for (int trophy = 1; trophy <= kTrophyCount; ++trophy) {
         profile.Trophy[trophy] = ini.ReadBool(section, "Trophy" + std::to_string(trophy), false);
     }
+    // A file from before the hints were kept has seen none.
+    for (int hint = 1; hint <= kHintCount; ++hint) {
+        profile.HintSeen[hint] = ini.ReadBool(section, "HintSeen" + std::to_string(hint), false);
+    }
     return profile;
 }
 
@@ -107,9 +111,24 @@ void WriteProfile(TIniText& ini, int32_t index, const TProfile& profile, int32_t
     for (int trophy = 1; trophy <= kTrophyCount; ++trophy) {
         ini.WriteBool(section, "Trophy" + std::to_string(trophy), profile.Trophy[trophy]);
     }
+    for (int hint = 1; hint <= kHintCount; ++hint) {
+        ini.WriteBool(section, "HintSeen" + std::to_string(hint), profile.HintSeen[hint]);
+    }
 }
 
 } // namespace
+
+void TProfile::ShowTutorialsAgain()
+{
+    Tutorial = true;
+    TutorialBonus = true;
+    HintSeen = {};
+}
+
+bool TProfile::SeenAnyTutorial() const
+{
+    return !Tutorial || !TutorialBonus || std::ranges::any_of(HintSeen, [](bool seen) { return seen; });
+}
 
 TProfileDefaults ProfileDefaultsFrom(const TGameConfig& config)
 {
@@ -338,6 +357,9 @@ bool TVNProfiles::ResetGame()
     TProfile fresh;
     fresh.Name = std::move(profile->Name);
     fresh.UnKey = profile->UnKey;
+    fresh.Tutorial = profile->Tutorial;
+    fresh.TutorialBonus = profile->TutorialBonus;
+    fresh.HintSeen = profile->HintSeen;
     *profile = std::move(fresh);
     return true;
 }

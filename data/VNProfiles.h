@@ -17,6 +17,8 @@ class TIniText;
 struct TGameConfig;
 
 inline constexpr int kTrophyCount = 8;
+// The stage hints are numbered 1 to 8.
+inline constexpr int kHintCount = 8;
 inline constexpr int kHighScoreCount = 6;
 // Most profiles the store keeps; a file claiming more is read up to this many.
 inline constexpr int32_t kMaxProfiles = 1000;
@@ -29,6 +31,7 @@ struct TProfile {
     int32_t Points = 0;
     int32_t Lifes = 4;
     bool Continue = false;
+    // The tutorials still to be shown (each once per player: a new game keeps them as they are).
     bool Tutorial = true;
     bool TutorialBonus = true;
     int32_t Progress = 1;
@@ -38,6 +41,14 @@ struct TProfile {
     int32_t BonusAddons = 0;
     // Indexed 1..8 as the game numbers its trophies; entry 0 is unused.
     std::array<bool, kTrophyCount + 1> Trophy{};
+    // The stage hints this player has seen, indexed 1..8 by the hint's number; each shows once
+    // per player, and a new game keeps them.
+    std::array<bool, kHintCount + 1> HintSeen{};
+
+    // Every tutorial and hint shows again, as for a new player.
+    void ShowTutorialsAgain();
+    // Whether any tutorial or hint has been shown.
+    bool SeenAnyTutorial() const;
 };
 
 struct THighScore {
@@ -130,8 +141,8 @@ public:
     void DeleteProfile(int32_t index);
     // Reserves room in steps of 512 profiles; never shrinks.
     void SetCapacity(int32_t count);
-    // Starts a new game on the selected profile (every field but Name and UnKey); false when
-    // no profile is selected.
+    // Starts a new game on the selected profile (every field but Name, UnKey and the tutorials
+    // and hints seen); false when no profile is selected.
     bool ResetGame();
     // False, changing nothing, when the name is taken or the store is full. Otherwise adds
     // the profile, selects it and starts its game.

@@ -29,6 +29,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -723,6 +724,13 @@ void TVNEngine::MouseUp(TMouseButton button)
     SpriteEngine->MouseUpPass(MouseX, MouseY);
 }
 
+void TVNEngine::MouseWheel(int notches)
+{
+    if (!SceneChanging) {
+        SpriteEngine->MouseWheelPass(MouseX, MouseY, notches);
+    }
+}
+
 void TVNEngine::FormKeyDown(int virtualKey, TShiftState shift)
 {
     if (!GmUser && virtualKey == kVkEscape) {
@@ -755,6 +763,13 @@ void TVNEngine::MenuKeyDown(int virtualKey)
     }
 }
 
+void TVNEngine::GoOnPress()
+{
+    if (Flow != nullptr && !SceneChanging) {
+        Flow->AnyPress();
+    }
+}
+
 void TVNEngine::FormKeyPress(char32_t character)
 {
     if (Flow) {
@@ -784,6 +799,9 @@ void TVNEngine::RouteInput(const TInputEvent& event)
     case TInputKind::MouseUp:
         MouseUp(event.Button);
         break;
+    case TInputKind::MouseWheel:
+        MouseWheel(event.Wheel);
+        break;
     case TInputKind::KeyDown: {
         const int gameKey = GameKeyCode(event.ScanCode);
         // A key held down repeats its key-down; only the first one presses a window's button.
@@ -804,6 +822,7 @@ void TVNEngine::RouteInput(const TInputEvent& event)
         FormKeyDown(virtualKey, shift);
         if (!repeated && !shift.Alt) {
             MenuKeyDown(virtualKey);
+            GoOnPress();
         }
         // These keys type a control character of their own, as text input does not carry them.
         if (virtualKey == kVkBack || virtualKey == kVkReturn || virtualKey == kVkEscape ||
@@ -824,7 +843,11 @@ void TVNEngine::RouteInput(const TInputEvent& event)
         if (const std::optional<TMenuKey> key =
                 Gamepad->Apply(event, *Keyboard, Profiles ? Profiles->Keys : TKeyBindings{});
             key && Flow != nullptr && !SceneChanging) {
-            Flow->MenuKey(*key);
+            Flow->PadKey(*key);
+        }
+        if (event.Kind == TInputKind::PadDown ||
+            (event.Kind == TInputKind::PadAxis && std::abs(event.AxisValue) > TVNGamepad::kStickThreshold)) {
+            GoOnPress();
         }
         break;
     case TInputKind::Text:

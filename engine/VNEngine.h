@@ -173,11 +173,14 @@ public:
     void MouseMove(int x, int y);
     void MouseDown(TMouseButton button);
     void MouseUp(TMouseButton button);
+    void MouseWheel(int notches);
     // The window's key-down and key-press events (`virtualKey` in the game's key codes).
     void FormKeyDown(int virtualKey, TShiftState shift);
     void FormKeyPress(char32_t character);
     // Enter and Escape pressed afresh: the topmost window's default or back button.
     void MenuKeyDown(int virtualKey);
+    // A fresh key, pad button or stick push: a window waiting for the player to go on goes.
+    void GoOnPress();
 
     // The message loop's side (IApplicationHandler).
     void HandleInput(const TInputEvent& event) override;

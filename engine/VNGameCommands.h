@@ -93,4 +93,6 @@ enum TGameCommand : uint8_t {
     cmdOptionsLanguage = 96,
     // The options' window size row: the next size, at once.
     cmdOptionsWindowSize = 98,
+    // The options' "Show tutorials again".
+    cmdOptionsTutorialsAgain = 99,
 };

@@ -36,12 +36,17 @@ public:
     // A fresh press (never a key's auto-repeat) of a window key, for the topmost window; false
     // when no window took it.
     virtual bool MenuKey(TMenuKey key) = 0;
+    // The same from the gamepad, whose d-pad and B also spell in a name prompt.
+    virtual bool PadKey(TMenuKey key) { return MenuKey(key); }
     // A fresh press of a key by its game scan code, before any window sees it: the controls
     // window may be waiting for a new key, and the menu key the player chose opens and closes
     // the in-game menu. True when the key was taken and goes no further.
     virtual bool TakeKey(int keyCode) = 0;
     // A left press that reached the scene: the hero may be steered by it.
     virtual void Click() = 0;
+    // Any fresh key, pad button or stick push: a window that only waits for the player to go
+    // on ("Get ready!") goes.
+    virtual void AnyPress() {}
     // The display mode was switched from the keyboard: the options window follows it.
     virtual void DisplayModeSwitched() = 0;
 };

@@ -433,16 +433,6 @@ TCommandAction GreetTheProfile()
 }
 
 // A check box's state into a profile flag, inverted for the "do not show again" boxes.
-TCommandAction ProfileFlagFromCheck(bool TProfile::*flag, std::string_view checkBox, bool inverted)
-{
-    return [flag, checkBox, inverted](TVNCommandSequencer& run) {
-        const bool checked = run.Services().IsChecked(checkBox);
-        if (TProfile* profile = run.CurrentProfile()) {
-            profile->*flag = inverted ? !checked : checked;
-        }
-    };
-}
-
 // A display option from its check box; with the live-switching device it applies at once.
 TCommandAction DisplayOptionFromCheck(bool TVNProfiles::*option, std::string_view checkBox)
 {
@@ -466,19 +456,21 @@ TCommandAction ApplyCursorOption()
 // The hint window that introduces a new feature at some stages.
 struct THintStage {
     int Progress;
-    std::string_view Window;
+    // The window "GuiHint" + Number.
+    int Number;
 };
 constexpr std::array<THintStage, 7> kHintStages = {{
-    {1, "GuiHint1"},
-    {2, "GuiHint6"},
-    {5, "GuiHint3"},
-    {7, "GuiHint2"},
-    {10, "GuiHint4"},
-    {17, "GuiHint5"},
-    {24, "GuiHint8"},
+    {1, 1},
+    {2, 6},
+    {5, 3},
+    {7, 2},
+    {10, 4},
+    {17, 5},
+    {24, 8},
 }};
 
-// Opens the stage's hint window, or lets the stage start at once when it has none.
+// Opens the stage's hint window the first time the player meets it, or lets the stage start
+// at once.
 TCommandAction HintOrPlay()
 {
     return [](TVNCommandSequencer& run) {
@@ -486,8 +478,10 @@ TCommandAction HintOrPlay()
         const auto hint =
             std::find_if(kHintStages.begin(), kHintStages.end(),
                          [progress](const THintStage& stage) { return stage.Progress == progress; });
-        if (hint != kHintStages.end()) {
-            run.Services().OpenWindow(hint->Window, std::nullopt);
+        TProfile* profile = run.CurrentProfile();
+        if (hint != kHintStages.end() && profile != nullptr && !profile->HintSeen[hint->Number]) {
+            profile->HintSeen[hint->Number] = true;
+            run.Services().OpenWindow("GuiHint" + std::to_string(hint->Number), std::nullopt);
             return;
         }
         run.Services().EnableWindow("GuiGameplay", true);
@@ -752,6 +746,11 @@ std::vector<TCommandScript> BuildScripts()
         {cmdGameplayOptionsDone,
          "cmdGameplayOptionsDone",
          {{1, OptionsDone({Open("GuiGameplayMenu")})}, {2, {Done()}}}},
+        // Every tutorial and hint shows again, as for a new player.
+        {cmdOptionsTutorialsAgain,
+         "cmdOptionsTutorialsAgain",
+         {{1, {Click(), ChangeProfile([](TProfile& profile) { profile.ShowTutorialsAgain(); }), Save()}},
+          {2, {Done()}}}},
         {cmdOptionsControls,
          "cmdOptionsControls",
          {{1, {Click(), Close("GuiOptions"), Open("GuiControls")}}, {2, {Done()}}}},
@@ -838,18 +837,16 @@ std::vector<TCommandScript> BuildScripts()
         {cmdTutorialOK,
          "cmdTutorialOK",
          {{1,
-           {Click(), ProfileFlagFromCheck(&TProfile::Tutorial, "GuiTutorial_TutorialCheck", true),
-            Close("GuiTutorial"), Leaves("GameTutorial", cmdLevel), MusicOut(), CloseCurtains()}},
+           {Click(), ChangeProfile([](TProfile& profile) { profile.Tutorial = false; }), Close("GuiTutorial"),
+            Leaves("GameTutorial", cmdLevel), MusicOut(), CloseCurtains()}},
           {2, {Done()}}}},
         {cmdTutorialBonusOK,
          "cmdTutorialBonusOK",
          {{1,
-           {Click(), ProfileFlagFromCheck(&TProfile::TutorialBonus, "GuiTutorialBonus_TutorialCheck", true),
+           {Click(), ChangeProfile([](TProfile& profile) { profile.TutorialBonus = false; }),
             Close("GuiTutorialBonus"), Leaves("GameTutorialBonus", cmdBonusLevel), MusicOut(),
             CloseCurtains()}},
           {2, {Done()}}}},
-        {cmdTutorialCheck, "cmdTutorialCheck", {{1, {Click()}}, {2, {Done()}}}},
-        {cmdTutorialBonusCheck, "cmdTutorialBonusCheck", {{1, {Click()}}, {2, {Done()}}}},
         {cmdOptionsFullscreen,
          "cmdOptionsFullscreen",
          {{1, {Click(), DisplayOptionFromCheck(&TVNProfiles::Fullscreen, "GuiOptions_OptionsFullscreen")}},

@@ -66,6 +66,11 @@ bool TVNGameFlow::MenuKey(TMenuKey key)
     return Game.GUI && Game.GUI->PressWindowKey(key);
 }
 
+bool TVNGameFlow::PadKey(TMenuKey key)
+{
+    return Game.GUI && Game.GUI->PressPadKey(key);
+}
+
 bool TVNGameFlow::TakeKey(int keyCode)
 {
     if (Game.GUI && Game.GUI->KeyChoice.Take(keyCode)) {
@@ -80,8 +85,16 @@ bool TVNGameFlow::TakeKey(int keyCode)
     return menuKey && inStage && MenuKey(TMenuKey::Menu);
 }
 
+void TVNGameFlow::AnyPress()
+{
+    if (Game.GUI) {
+        Game.GUI->AnyPress();
+    }
+}
+
 void TVNGameFlow::Click()
 {
+    AnyPress();
     // The catapult takes its presses in the scene graph's pass; the hero is steered from here.
     if (auto* hero = dynamic_cast<TVNMyPlayer*>(Game.SpriteEngine->FindSprite(TVNMyPlayer::kSpriteName))) {
         hero->MouseClick();

@@ -22,6 +22,8 @@ public:
     void KeyDown(int virtualKey, TShiftState shift) override;
     void KeyPress(char32_t character) override;
     bool MenuKey(TMenuKey key) override;
+    bool PadKey(TMenuKey key) override;
+    void AnyPress() override;
     bool TakeKey(int keyCode) override;
     void Click() override;
     void DisplayModeSwitched() override;

@@ -236,6 +236,30 @@ bool TVNBasicGUI::PressWindowKey(TMenuKey key)
     return control != nullptr && control->Activate();
 }
 
+bool TVNBasicGUI::PressPadKey(TMenuKey key)
+{
+    if (const TVNBasicGuiFrame* window = TopKeyWindow()) {
+        for (const std::string_view name : {kStartProfileEdit, kNewProfileEdit}) {
+            TVNEdit* edit = FindControl<TVNEdit>(name);
+            if (edit != nullptr && edit->Name.starts_with(window->Name + "_") && edit->PadKey(key)) {
+                return true;
+            }
+        }
+    }
+    return PressWindowKey(key);
+}
+
+void TVNBasicGUI::AnyPress()
+{
+    TVNBasicGuiFrame* window = TopKeyWindow();
+    if (window == nullptr || !window->Keys.AnyPressConfirms) {
+        return;
+    }
+    if (auto* control = FindControl<TVNBasicGuiControl>(window->Name + "_" + window->Keys.Confirm)) {
+        control->Activate();
+    }
+}
+
 bool TVNBasicGUI::MoveFocus(TVNBasicGuiFrame& window, TMenuKey direction) const
 {
     // Only windows with a default button take the focus (not the in-game bar, whose arrows
@@ -245,7 +269,7 @@ bool TVNBasicGUI::MoveFocus(TVNBasicGuiFrame& window, TMenuKey direction) const
     }
     const bool horizontal = direction == TMenuKey::Left || direction == TMenuKey::Right;
     const std::string prefix = window.Name + "_";
-    const TVNBasicGuiControl* current = nullptr;
+    TVNBasicGuiControl* current = nullptr;
     std::vector<std::pair<std::string, TVNBasicGuiControl*>> candidates;
     bool holdsEdit = false;
     for (int i = 0; i < window.ChildCount(); ++i) {
@@ -262,6 +286,9 @@ bool TVNBasicGUI::MoveFocus(TVNBasicGuiFrame& window, TMenuKey direction) const
     }
     if (candidates.empty() || (horizontal && holdsEdit)) {
         return false;
+    }
+    if (current != nullptr && current->FocusKey(direction)) {
+        return true;
     }
     std::string next;
     if (current == nullptr) {

@@ -105,6 +105,11 @@ public:
     // A window key (Enter, Escape, the pad's A, B, Start): the topmost enabled window that
     // answers keys presses its control for it, as a click would. False when none did.
     bool PressWindowKey(TMenuKey key);
+    // The same from the gamepad: in a name prompt its d-pad and B spell the name first.
+    bool PressPadKey(TMenuKey key);
+    // Any fresh key, pad button or press on the scene: a topmost window that only waits for the
+    // player to go on presses its default button.
+    void AnyPress();
 
     // The controls window's key buttons; a key pressed while one waits goes there first.
     TVNKeyChoice KeyChoice;

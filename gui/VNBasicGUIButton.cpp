@@ -9,7 +9,6 @@
 namespace
 {
 
-constexpr uint32_t kFocusColor = 0xFFFFD24A;
 // The caption of an inactive button: grey, not the wood's light text.
 constexpr TColorPair kInactiveColors{0xFFB4AEA6, 0xFF8C8680};
 // The reason stands on a band just above the button, over the window's plate rather than over

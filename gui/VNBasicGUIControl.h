@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/VNGameFlow.h"
 #include "gui/VNBasicGUIPressNudge.h"
 #include "platform/FaderSprite.h"
 #include "platform/FontStore.h"
@@ -13,6 +14,9 @@ class TVNBasicGuiControl;
 
 // A control's event: the handler is called with the control that sent it.
 using TGuiEvent = std::function<void(TVNBasicGuiControl& sender)>;
+
+// The keys' focus: a gold frame, plain to see on every wood tone.
+inline constexpr uint32_t kFocusColor = 0xFFFFD24A;
 
 // System cursor shapes of the drawing panel.
 inline constexpr int16_t kCursorDefault = 0;
@@ -40,6 +44,9 @@ public:
     virtual bool Focusable() const { return false; }
     // The keys' focus arrives (true) or leaves: the control looks as it does under the pointer.
     virtual void ShowFocus(bool) {}
+    // An arrow or the d-pad while the control has the focus: true when the control used it
+    // itself (a list moves its selection), false to let the focus move on that way.
+    virtual bool FocusKey(TMenuKey) { return false; }
     // Windows lie over the scenes: a press on a control is the window's alone.
     bool KeepsPresses() const override { return true; }
 

@@ -19,6 +19,8 @@ namespace
 constexpr char32_t kBackspace = 8;
 constexpr char32_t kEnter = 13;
 constexpr char32_t kReplacement = 0xFFFD;
+// What a gamepad spells with, in the order up turns through them.
+constexpr std::u32string_view kPadLetters = U"abcdefghijklmnopqrstuvwxyz0123456789 ";
 
 // Characters that show as text. Control characters (C0, DEL, C1), the line and paragraph
 // separators, surrogates and non-characters would end up in profile names and the profile
@@ -215,6 +217,68 @@ void TVNEdit::KeyInput(int virtualKey, TShiftState shift)
         AnchorPos = CaretPos;
     }
     BlinkTicks = 0; // the caret shows at once after any key
+}
+
+bool TVNEdit::PadKey(TMenuKey key)
+{
+    if (!Enabled) {
+        return false;
+    }
+    BlinkTicks = 0;
+    switch (key) {
+    case TMenuKey::Up:
+    case TMenuKey::Down:
+        TurnLetter(key == TMenuKey::Up ? 1 : -1);
+        return true;
+    case TMenuKey::Right:
+        if (HasSelection() || CaretPos == Length()) {
+            // The offered name goes; a new letter starts at the first of the alphabet.
+            CharInput(PadLetterAt(0, HasSelection() ? std::min(CaretPos, AnchorPos) : CaretPos));
+        } else {
+            AnchorPos = ++CaretPos;
+        }
+        return true;
+    case TMenuKey::Left:
+        // Back to the letter before; the first letter stays the one to turn.
+        CaretPos = std::max(std::min(CaretPos, AnchorPos) - 1, std::min(Length(), 1));
+        AnchorPos = CaretPos;
+        return true;
+    case TMenuKey::Back:
+        if (!HasSelection() && CaretPos == 0) {
+            return false;
+        }
+        CharInput(kBackspace);
+        return true;
+    default:
+        return false;
+    }
+}
+
+char32_t TVNEdit::PadLetterAt(int place, int index) const
+{
+    const int count = static_cast<int>(kPadLetters.size());
+    const char32_t letter = kPadLetters[static_cast<size_t>(((place % count) + count) % count)];
+    const bool startsWord = index == 0 || Characters[static_cast<size_t>(index - 1)] == U' ';
+    return startsWord && letter >= U'a' && letter <= U'z' ? letter - U'a' + U'A' : letter;
+}
+
+void TVNEdit::TurnLetter(int steps)
+{
+    if (HasSelection() || CaretPos == 0) {
+        // Nothing to turn yet: the first turn starts a letter.
+        CharInput(PadLetterAt(steps > 0 ? 0 : -1, HasSelection() ? std::min(CaretPos, AnchorPos) : CaretPos));
+        return;
+    }
+    const int index = CaretPos - 1;
+    char32_t current = Characters[static_cast<size_t>(index)];
+    if (current >= U'A' && current <= U'Z') {
+        current = current - U'A' + U'a';
+    }
+    const size_t found = kPadLetters.find(current);
+    // A letter typed on the keyboard that the pad does not spell turns from the alphabet's start.
+    const int place = found == std::u32string_view::npos ? (steps > 0 ? -1 : 0) : static_cast<int>(found);
+    Characters[static_cast<size_t>(index)] = PadLetterAt(place + steps, index);
+    Feedback();
 }
 
 void TVNEdit::OnMouseDown(int x, int)

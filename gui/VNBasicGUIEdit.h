@@ -10,7 +10,10 @@
 // A one-line text edit: typed characters go in at the caret, Backspace and Delete remove,
 // Left and Right move the caret (with Shift they extend the selection), and the mouse places
 // the caret or drags a selection. Only printable characters are taken, and only while the
-// text fits the box.
+// text fits the box. A gamepad spells as arcade machines do: up and down turn the letter just
+// before the caret through the alphabet, the digits and a space, right moves on to the next
+// letter (a new one at the end), left back, and B erases; the first letter of a word is a
+// capital.
 class TVNEdit final : public TVNBasicGuiControl
 {
 public:
@@ -31,6 +34,9 @@ public:
     void CharInput(char32_t character);
     // A key pressed (window key codes; the key-down handler).
     void KeyInput(int virtualKey, TShiftState shift);
+    // A gamepad direction or B, spelling; false for what the window should take (A, Start, and
+    // B when there is nothing left to erase).
+    bool PadKey(TMenuKey key);
     int Length() const { return static_cast<int>(Characters.size()); }
 
     void OnMouseDown(int x, int y) override;
@@ -63,6 +69,10 @@ protected:
 private:
     bool HasSelection() const { return CaretPos != AnchorPos; }
     void DeleteSelection();
+    // Turns the letter before the caret `steps` places through the pad's letters.
+    void TurnLetter(int steps);
+    // The pad's letter `place` (any whole number, wrapping) as it stands at `index`.
+    char32_t PadLetterAt(int place, int index) const;
     void EraseAt(int index);
     // Sparkle and sound of a character typed or erased.
     void Feedback();

@@ -15,6 +15,9 @@ struct TWindowKeys {
     std::string Confirm{};
     std::string Back{};
     std::string Menu{};
+    // The window only waits for the player to go on ("Get ready!"): any key, pad button or
+    // press that reaches the scene presses Confirm.
+    bool AnyPressConfirms = false;
 };
 
 // A window: an invisible sprite named after the window that keeps the names of its controls

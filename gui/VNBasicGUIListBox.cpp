@@ -95,6 +95,10 @@ void TVNListBox::DoDraw()
         // The selected row is a gold bar with dark writing: it stands out of the list and reads.
         canvas.FillRect(bar.Left, bar.Top, bar.Width, bar.Height, GuiColor(240, 205, 130, Alpha));
     }
+    if (Focused) {
+        canvas.FrameRect(left - 3, top - 3, right - left + 6, bottom - top + 6, kFocusColor);
+        canvas.FrameRect(left - 2, top - 2, right - left + 4, bottom - top + 4, kFocusColor);
+    }
     TopY = top;
     BottomY = bottom;
     ClampThumb(parts);
@@ -123,6 +127,7 @@ void TVNListBox::Release()
 {
     Items.clear();
     OnSelect = nullptr;
+    OnConfirm = nullptr;
     TVNBasicGuiControl::Release();
 }
 
@@ -176,6 +181,64 @@ void TVNListBox::OnMouseDown(int, int y)
 void TVNListBox::OnMouseLeave()
 {
     SetCursorShape(kCursorDefault);
+}
+
+void TVNListBox::OnMouseWheel(int x, int y, int notches)
+{
+    // The rows take the mouse only while the list can; the wheel also turns over the track.
+    TRect area = MouseRect;
+    if (area.Right <= area.Left) {
+        return;
+    }
+    area.Right = static_cast<int>(std::lround(X + static_cast<float>(ListWidth) / 2));
+    if (!area.Contains(x, y)) {
+        return;
+    }
+    // No more rows than the list holds, however far the wheel turned.
+    const int rows = std::abs(std::clamp(notches, -ItemCount(), ItemCount()));
+    for (int notch = 0; notch < rows; ++notch) {
+        if (notches > 0) {
+            ScrollUp();
+        } else {
+            ScrollDown();
+        }
+    }
+}
+
+bool TVNListBox::FocusKey(TMenuKey key)
+{
+    // From nothing selected, Down starts at the first row and Up at the last.
+    const int step = key == TMenuKey::Down ? 1 : key == TMenuKey::Up ? -1 : 0;
+    const int index =
+        Selected < 0 || Selected >= ItemCount() ? (step > 0 ? 0 : ItemCount() - 1) : Selected + step;
+    if (step == 0 || !Clickable() || index < 0 || index >= ItemCount()) {
+        return false;
+    }
+    Choose(index);
+    return true;
+}
+
+bool TVNListBox::Activate()
+{
+    if (!Clickable() || !OnConfirm) {
+        return false;
+    }
+    OnConfirm(*this);
+    return true;
+}
+
+void TVNListBox::Choose(int index)
+{
+    Selected = index;
+    if (Selected < Offset) {
+        Offset = Selected;
+    } else if (Selected >= Offset + VisibleRows) {
+        Offset = Selected - VisibleRows + 1;
+    }
+    PlaceThumb();
+    if (OnSelect && Enabled) {
+        OnSelect(*this);
+    }
 }
 
 void TVNListBox::Clear()

@@ -12,7 +12,10 @@ class TVNTrackButton;
 
 // A list of text rows with a scroll track on its right: two arrows and a thumb, each a sprite
 // of its own named by UpButtonName, DownButtonName and ThumbName. The list draws and takes the
-// mouse only while all three exist. A press on a row that holds an item selects it.
+// mouse only while all three exist. A press on a row that holds an item selects it; the mouse
+// wheel over the rows or the track scrolls a row a notch. With the keys' focus on it, the arrows
+// or the d-pad move the selection a row at a time (on past its ends, the focus moves on) and
+// Enter or A makes the window's choice (OnConfirm).
 class TVNListBox final : public TVNBasicGuiControl
 {
 public:
@@ -26,6 +29,12 @@ public:
     void OnMouseMove(int x, int y) override;
     void OnMouseDown(int x, int y) override;
     void OnMouseLeave() override;
+    void OnMouseWheel(int x, int y, int notches) override;
+
+    bool Focusable() const override { return Clickable() && ItemCount() > 0; }
+    void ShowFocus(bool focused) override { Focused = focused; }
+    bool FocusKey(TMenuKey key) override;
+    bool Activate() override;
 
     void Clear();
     void AddItem(std::string text);
@@ -61,6 +70,8 @@ public:
     int HotRow = 0;
     int ListWidth = 220;
     TGuiEvent OnSelect;
+    // Enter or A while the list has the focus.
+    TGuiEvent OnConfirm;
     std::string UpButtonName;
     std::string DownButtonName;
     std::string ThumbName;
@@ -97,6 +108,10 @@ private:
     void ClampThumb(const TParts& parts) const;
     // The visible row under a pointer height, 0 to VisibleRows.
     int RowAt(int y) const;
+    // Selects an item, scrolls it into view and tells OnSelect.
+    void Choose(int index);
+
+    bool Focused = false;
 
     std::vector<std::string> Items;
 };

@@ -58,16 +58,33 @@ void TVNTrackBar::DoDraw()
 
 void TVNTrackBar::OnMouseDown(int x, int)
 {
+    if (TVNTrackButton* thumb = Thumb()) {
+        MoveThumbTo(*thumb, static_cast<float>(x));
+    }
+}
+
+void TVNTrackBar::OnMouseWheel(int x, int y, int notches)
+{
     TVNTrackButton* thumb = Thumb();
-    if (thumb == nullptr) {
+    // The thumb reaches above and below the bar; over either the wheel moves the value.
+    if (thumb == nullptr || !(MouseOver(x, y) || thumb->MouseOver(x, y)) || MaxValue <= 0) {
         return;
     }
+    // However far the wheel turned, the thumb goes no further than an end.
+    const int steps = std::clamp(notches, -MaxValue, MaxValue);
+    const int value = std::clamp(ReadValue() + steps * WheelStep, 0, MaxValue);
+    MoveThumbTo(*thumb, TrackStart() + static_cast<float>(value) * static_cast<float>(TrackLength) /
+                                           static_cast<float>(MaxValue));
+}
+
+void TVNTrackBar::MoveThumbTo(TVNTrackButton& thumb, float x)
+{
     const float halfTrack = static_cast<float>(TrackLength / 2);
-    thumb->X = std::clamp(static_cast<float>(x), X - halfTrack, X + halfTrack);
+    thumb.X = std::clamp(x, X - halfTrack, X + halfTrack);
     // What a drag to this place and a release there would have said.
-    for (const TGuiEvent& event : {thumb->OnDrag, thumb->OnClick}) {
+    for (const TGuiEvent& event : {thumb.OnDrag, thumb.OnClick}) {
         if (event) {
-            event(*thumb);
+            event(thumb);
         }
     }
 }

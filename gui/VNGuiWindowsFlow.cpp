@@ -25,6 +25,8 @@ struct TTableWindow {
     std::string_view Confirm;
     std::string_view Back;
     std::string_view Menu = {};
+    // Any key, pad button or press beside the window confirms it.
+    bool AnyPressConfirms = false;
 };
 
 constexpr TControlRow kPlayRows[] = {
@@ -90,16 +92,15 @@ constexpr TControlRow kTutorialPanelRow = {Form,
                                            0,
                                            {"GUI_Tutorial Text1", "GUI_Tutorial Text2"}};
 
+// Each tutorial shows once per player (the options can show them again), so OK is all there is.
 constexpr TControlRow kTutorialRows[] = {
     kTutorialPanelRow,
-    {Button, "TutorialOK", "", "GUI_Tutorial OK", 520, 500, 101, cmdTutorialOK},
-    {CheckBox, "TutorialCheck", "", "GUI_Tutorial Don't Show Again", 280, 500, 101, cmdTutorialCheck},
+    {Button, "TutorialOK", "", "GUI_Tutorial OK", 400, 500, 101, cmdTutorialOK},
 };
 
 constexpr TControlRow kTutorialBonusRows[] = {
     kTutorialPanelRow,
-    {Button, "TutorialOK", "", "GUI_Tutorial OK", 520, 500, 101, cmdTutorialBonusOK},
-    {CheckBox, "TutorialCheck", "", "GUI_Tutorial Don't Show Again", 280, 500, 101, cmdTutorialBonusCheck},
+    {Button, "TutorialOK", "", "GUI_Tutorial OK", 400, 500, 101, cmdTutorialBonusOK},
 };
 
 constexpr TControlRow kGameProgressRows[] = {
@@ -172,14 +173,16 @@ constexpr auto kGameEndRows =
     EndPanel("GameEndPanel", "GameEndContinue", "GUI_GameEnd Continue", cmdGameEndContinue);
 
 // In a stage, the in-game bar's menu opens by Start (and by Escape, which has no other use
-// there; the pad's B crouches); Escape in the ready window starts the stage as Go does.
+// there; the pad's B crouches); in the ready window any key, pad button or click starts the
+// stage as Go does, so the first move a player makes is not lost on it.
 constexpr TTableWindow kTableWindows[] = {
     {"GuiNewGame", kNewGameRows, "NewGameNO", "NewGameYES", "NewGameNO"},
     {"GuiBackToMainMenu", kBackToMainMenuRows, "BackToMainMenuNO", "BackToMainMenuYES", "BackToMainMenuNO"},
     {"GuiTutorial", kTutorialRows, "TutorialOK", "TutorialOK", "TutorialOK"},
     {"GuiTutorialBonus", kTutorialBonusRows, "TutorialOK", "TutorialOK", "TutorialOK"},
     {"GuiGameplay", kGameplayRows, "", "", "", "GameplayButtonMenu"},
-    {"GuiGameplayReady", kGameplayReadyRows, "GameplayReadyButton", "GameplayReadyButton", "GameplayReadyButton"},
+    {"GuiGameplayReady", kGameplayReadyRows, "GameplayReadyButton", "GameplayReadyButton",
+     "GameplayReadyButton", "", true},
     {"GuiLose", kLoseRows, "LoseContinue", "LoseContinue", "LoseContinue"},
     {"GuiGameOver", kGameOverRows, "GameOverBackToMenu", "GameOverBackToMenu", "GameOverBackToMenu"},
     {"GuiWin", kWinRows, "WinContinue", "WinContinue", "WinContinue"},
@@ -231,7 +234,8 @@ constexpr TStoryPage kStoryPages[] = {
 void ShowTableWindow(TVNBasicGUI& gui, const TTableWindow& window)
 {
     TVNBasicGuiFrame& frame = BuildWindowFrom(gui, std::string(window.Name), window.Rows);
-    frame.Keys = {std::string(window.Confirm), std::string(window.Back), std::string(window.Menu)};
+    frame.Keys = {std::string(window.Confirm), std::string(window.Back), std::string(window.Menu),
+                  window.AnyPressConfirms};
     if (!window.PointerTo.empty()) {
         PointTo(gui, frame, window.PointerTo);
     }

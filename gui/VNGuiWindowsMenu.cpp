@@ -73,7 +73,7 @@ constexpr TControlRow kOptionsBottomRows[] = {
     {CheckBox, "OptionsWidescreen", "", "GUI_Options Widescreen", 400, 325, 101, cmdOptionsWidescreen},
     {CheckBox, "OptionsCustomCursors", "", "GUI_Options CustomCursors", 400, 360, 101,
      cmdOptionsCustomCursors},
-    {Button, "OptionsCredits", "GUI_nilbutton.engine", "GUI_Menu Credits", 510, 422, 101, cmdOptionsCredits},
+    {Button, "OptionsCredits", "GUI_nilbutton.engine", "GUI_Menu Credits", 550, 422, 101, cmdOptionsCredits},
 };
 
 // The language row: its caption in the language in use, then that language's own name, which
@@ -93,10 +93,16 @@ constexpr std::pair<TWindowSize, std::string_view> kWindowSizeTexts[] = {
     {TWindowSize::Double, "GUI_Options WindowSize 2x"},
     {TWindowSize::Desktop, "GUI_Options WindowSize Desktop"},
 };
+// The way to see every tutorial and hint again, between the controls and the credits. Over the
+// rows above, so that its reason, shown above it, is not hidden by their captions.
+constexpr TControlRow kOptionsTutorialsRow[] = {
+    {Button, "OptionsTutorials", "GUI_nilbutton.engine", "GUI_Options Show tutorials again", 400, 422, 102,
+     cmdOptionsTutorialsAgain},
+};
 
 // The keys have a window of their own, so the options stay short.
 constexpr TControlRow kOptionsControlsRow[] = {
-    {Button, "OptionsControls", "GUI_nilbutton.engine", "GUI_Options Controls", 290, 422, 101,
+    {Button, "OptionsControls", "GUI_nilbutton.engine", "GUI_Options Controls", 250, 422, 101,
      cmdOptionsControls},
 };
 
@@ -241,6 +247,23 @@ void AddLanguageRow(TVNBasicGUI& gui, TVNBasicGuiFrame& frame)
     }
 }
 
+// Greyed while there is nothing to show again, and at once after a click.
+void AddTutorialsRow(TVNBasicGUI& gui, TVNBasicGuiFrame& frame)
+{
+    AddControls(gui, frame, kOptionsTutorialsRow);
+    auto* again = WindowControl<TVNButton>(frame, "OptionsTutorials");
+    if (again == nullptr) {
+        return;
+    }
+    const TProfile* player = Engine->Profiles != nullptr ? Engine->Profiles->Current() : nullptr;
+    again->SetActive(player != nullptr && player->SeenAnyTutorial());
+    again->InactiveReason = GuiText("GUI_Options Every tutorial and hint will be shown.");
+    again->OnClick = [](TVNBasicGuiControl& sender) {
+        Engine->IssueCommand(cmdOptionsTutorialsAgain);
+        static_cast<TVNButton&>(sender).SetActive(false);
+    };
+}
+
 void ShowOptions(TVNBasicGUI& gui)
 {
     TVNBasicGuiFrame& frame = BuildWindowFrom(gui, "GuiOptions", kOptionsTopRows);
@@ -257,6 +280,7 @@ void ShowOptions(TVNBasicGUI& gui)
     }
     AddControls(gui, frame, kOptionsBottomRows);
     AddLanguageRow(gui, frame);
+    AddTutorialsRow(gui, frame);
     AddControls(gui, frame, kOptionsControlsRow);
     if (const TVNProfiles* profiles = Engine->Profiles.get()) {
         for (const auto& [name, setting] : {std::pair{"OptionsFullscreen", profiles->Fullscreen},

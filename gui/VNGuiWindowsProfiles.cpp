@@ -5,6 +5,7 @@
 #include "gui/VNBasicGUIButton.h"
 #include "gui/VNBasicGUIEdit.h"
 #include "gui/VNBasicGUIForm.h"
+#include "gui/VNBasicGUILabel.h"
 #include "gui/VNBasicGUIListBox.h"
 #include "gui/VNBasicGUITrackButton.h"
 #include "gui/VNBasicGUIUpDownButton.h"
@@ -53,6 +54,7 @@ constexpr TNamePrompt kStartProfilePrompt{
 constexpr float kPromptDoneY = 400;
 constexpr float kPromptDoneAboveCancelY = 375;
 constexpr float kPromptCancelY = 420;
+constexpr float kPromptPadKeysY = 337;
 
 constexpr TControlRow kWrongNameRows[] = {
     {Form,
@@ -118,6 +120,12 @@ void AddProfileList(TVNBasicGUI& gui, TVNBasicGuiFrame& frame)
     list.DownButtonName = down.Name;
     list.ThumbName = thumb.Name;
     list.OnSelect = [&gui](TVNBasicGuiControl&) { gui.OnProfileListSelect(); };
+    // A on the chosen player closes the list as Done does.
+    list.OnConfirm = [done = frame.Name + "_MyProfilesOK"](TVNBasicGuiControl&) {
+        if (auto* button = dynamic_cast<TVNButton*>(Engine->SpriteEngine->FindSprite(done))) {
+            button->Activate();
+        }
+    };
     if (const TVNProfiles* profiles = Engine->Profiles.get()) {
         list.FillWithProfiles(*profiles);
         // The thumb starts where the list does, at the top, unless the current player scrolls it.
@@ -161,6 +169,13 @@ void ShowNamePrompt(TVNBasicGUI& gui, const TNamePrompt& prompt)
     // The example name is selected, so the first character typed replaces it.
     edit.SetText(GuiText("GUI_NewProfile Example name"));
     edit.SelectAll();
+    // How a gamepad spells, between the field and Done.
+    TVNLabel& padKeys = gui.AddControl<TVNLabel>(frame, prefix + "PadKeys");
+    padKeys.Caption = GuiText("GUI_NewProfile Gamepad keys");
+    padKeys.Centered = true;
+    padKeys.X = 400;
+    padKeys.Y = kPromptPadKeysY;
+    padKeys.SetZ(prompt.ControlsZ);
     const bool cancels = prompt.CancelCommand != 0;
     const TControlRow ok{Button,
                          okName,

@@ -144,6 +144,14 @@ void TApplication::ProcessMessages(IApplicationHandler& handler)
                 Pending.push_back(input);
             }
             break;
+        case SDL_MOUSEWHEEL:
+            // A "natural scrolling" desktop reports the wheel turned the other way.
+            input.Wheel = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            if (input.Wheel != 0) {
+                input.Kind = TInputKind::MouseWheel;
+                Pending.push_back(input);
+            }
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             input.Kind = event.type == SDL_KEYDOWN ? TInputKind::KeyDown : TInputKind::KeyUp;

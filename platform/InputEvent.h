@@ -11,7 +11,18 @@ struct TShiftState {
     bool Alt = false;
 };
 
-enum class TInputKind { MouseMove, MouseDown, MouseUp, KeyDown, KeyUp, Text, PadDown, PadUp, PadAxis };
+enum class TInputKind {
+    MouseMove,
+    MouseDown,
+    MouseUp,
+    MouseWheel,
+    KeyDown,
+    KeyUp,
+    Text,
+    PadDown,
+    PadUp,
+    PadAxis
+};
 
 // One mouse, key, text or gamepad event, from the window or from an input script. Mouse
 // positions are logical screen coordinates; a coordinate the pointer has left the panel on is −1.
@@ -20,6 +31,9 @@ struct TInputEvent {
     int X = 0;
     int Y = 0;
     TMouseButton Button = TMouseButton::Left;
+    // Notches the mouse wheel turned (MouseWheel events): positive away from the player, the
+    // way that scrolls a list up.
+    int Wheel = 0;
     // SDL scan code of the key (layout independent, so a recorded run replays anywhere).
     int ScanCode = 0;
     // UTF-8 text typed (Text events).

@@ -129,6 +129,15 @@ bool TInputScript::ParseLine(const std::string& line, std::string& error)
             return false;
         }
         event.Kind = kind == "down" ? TInputKind::MouseDown : TInputKind::MouseUp;
+    } else if (kind == "wheel") {
+        std::string notches;
+        std::string extra;
+        words >> notches >> extra;
+        if (!ParseInt(notches, event.Wheel) || event.Wheel == 0 || !extra.empty()) {
+            error = "wheel needs a whole number of notches other than 0";
+            return false;
+        }
+        event.Kind = TInputKind::MouseWheel;
     } else if (kind == "key" || kind == "keydown" || kind == "keyup") {
         const std::string name = RestAfterWords(line, 2);
         event.ScanCode = ScanCodeFromName(name);
@@ -215,6 +224,8 @@ std::string FormatInputEvent(int tick, const TInputEvent& event)
         return prefix + "down" + ButtonSuffix(event.Button);
     case TInputKind::MouseUp:
         return prefix + "up" + ButtonSuffix(event.Button);
+    case TInputKind::MouseWheel:
+        return prefix + "wheel " + std::to_string(event.Wheel);
     case TInputKind::KeyDown:
         return prefix + "keydown " + ScanCodeName(event.ScanCode);
     case TInputKind::KeyUp:

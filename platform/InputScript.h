@@ -11,6 +11,7 @@
 //   TICK move X Y          pointer to logical (X, Y)
 //   TICK down [BUTTON]     button pressed (left unless "right" or "middle")
 //   TICK up [BUTTON]       button released
+//   TICK wheel N           mouse wheel turned N notches (positive away from the player: up)
 //   TICK key NAME          key tapped: down at TICK, up at TICK + 1 (names as "Left", "A", "Return")
 //   TICK keydown NAME      key pressed and held
 //   TICK keyup NAME        held key released

@@ -117,6 +117,11 @@ void TSpriteEngine::MouseUpPass(int x, int y)
     });
 }
 
+void TSpriteEngine::MouseWheelPass(int x, int y, int notches)
+{
+    ForEachMouseSprite(*this, [&](TSpriteEx& sprite) { sprite.OnMouseWheel(x, y, notches); });
+}
+
 void TSpriteEngine::ReportError(const std::string& message) const
 {
     if (OnError) {

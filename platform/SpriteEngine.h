@@ -36,6 +36,7 @@ public:
     void MouseMovePass(int x, int y);
     bool MouseDownPass(int x, int y);
     void MouseUpPass(int x, int y);
+    void MouseWheelPass(int x, int y, int notches);
 
     // Sprites alive in the whole graph, children included.
     int AllCount() const { return SpriteCount; }

@@ -35,6 +35,9 @@ public:
     virtual void OnMouseUp(int x, int y);
     // A move while the sprite is pressed.
     virtual void OnMouseDrag(int x, int y);
+    // The wheel turned `notches` (positive away from the player) with the pointer at (x, y),
+    // wherever that is: a sprite that scrolls decides itself whether the pointer is over it.
+    virtual void OnMouseWheel(int, int, int) {}
     // Whether a press on the sprite stops there: it then reaches no sprite under the pointer
     // that does not keep presses too. The windows' controls keep them from the scene behind.
     virtual bool KeepsPresses() const { return false; }

@@ -353,17 +353,13 @@ TEST_F(UiPreviewTest, TutorialsAndEndings)
     auto tutorialWindow = [&] {
         Form("GUI_panel.engine", 400, 450, "Tutorial",
              {"Click where you want the knight to go.", "Have fun!"});
-        Draw("GUI_checkboxfalse.engine", 280, 500, true);
-        Text(SmallFont, "Don't show again", 290, 500 - Fonts->TextHeight(SmallFont, "D") / 2 - 4,
-             kLabelColors);
-        Button("OK", 520, 500);
+        Button("OK", 400, 500);
     };
-    // The tutorial window's title, lines, check-box caption and button caption on its panel.
+    // The tutorial window's title, lines and button caption on its panel.
     const auto expectTutorialWindow = [](const TPixels& frame, const char* picture) {
         EXPECT_GT(GuiTextPixels(frame, {340, 365, 460, 395}), 300) << picture << ": title";
         EXPECT_GT(GuiTextPixels(frame, {240, 398, 560, 435}), 300) << picture << ": lines";
-        EXPECT_GT(GuiTextPixels(frame, {200, 485, 390, 510}), 100) << picture << ": check box caption";
-        EXPECT_GT(GuiTextPixels(frame, {410, 475, 630, 525}), 100) << picture << ": OK";
+        EXPECT_GT(GuiTextPixels(frame, {290, 475, 510, 525}), 100) << picture << ": OK";
         EXPECT_EQ(GuiTextPixels(frame, {160, 440, 400, 470}), 0) << picture << ": nothing between";
     };
     // An ending's two lines on the sign of its picture.

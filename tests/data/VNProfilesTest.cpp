@@ -107,6 +107,8 @@ TEST_F(Profiles, SaveThenLoadRestoresEveryFieldButOnFoot)
     anna.BonusAddons = 3;
     anna.Trophy[1] = true;
     anna.Trophy[8] = true;
+    anna.HintSeen[1] = true;
+    anna.HintSeen[6] = true;
     store.Fullscreen = true;
     store.VSync = false;
     store.Widescreen = true;
@@ -133,6 +135,7 @@ TEST_F(Profiles, SaveThenLoadRestoresEveryFieldButOnFoot)
     EXPECT_FALSE(back.OnFoot);
     EXPECT_EQ(back.BonusAddons, 3);
     EXPECT_EQ(back.Trophy, anna.Trophy);
+    EXPECT_EQ(back.HintSeen, anna.HintSeen);
     EXPECT_EQ(loaded.Profile(1).Name, "Bartek");
     EXPECT_EQ(loaded.Profile(1).Lifes, 4);
     EXPECT_TRUE(loaded.Fullscreen);
@@ -161,6 +164,7 @@ TEST_F(Profiles, FileListsSectionsAndKeysInOrder)
     EXPECT_EQ(ini.ReadInteger("PROFILES", "ActualProfile", -9), 0);
     EXPECT_EQ(ini.ReadString("GENERAL", "Options", ""), "0");
     EXPECT_EQ(ini.ReadString("Profile_0", "Trophy8", ""), "0");
+    EXPECT_EQ(ini.ReadString("Profile_0", "HintSeen8", ""), "0");
     // The file is written with the container's settings: enciphered, not compressed.
     const std::vector<uint8_t> file = ReadFile(FilePath());
     EXPECT_EQ(file[0], 0x20);
@@ -223,14 +227,43 @@ TEST_F(Profiles, ResetGameKeepsNameAndSteering)
     anna.Points = 500;
     anna.Progress = 40;
     anna.Trophy[3] = true;
+    anna.Tutorial = false;
+    anna.HintSeen[4] = true;
     EXPECT_TRUE(store.ResetGame());
     EXPECT_EQ(anna.Name, "Anna");
     EXPECT_TRUE(anna.UnKey);
     EXPECT_EQ(anna.Points, 0);
     EXPECT_EQ(anna.Progress, 1);
     EXPECT_FALSE(anna.Trophy[3]);
+    // The tutorials and hints are shown once per player, not once per game.
+    EXPECT_FALSE(anna.Tutorial);
+    EXPECT_TRUE(anna.TutorialBonus);
+    EXPECT_TRUE(anna.HintSeen[4]);
     store.ActualProfile = 5;
     EXPECT_FALSE(store.ResetGame());
+}
+
+TEST(ProfileTutorials, ShowingThemAgainClearsEveryTutorialAndHintSeen)
+{
+    struct TCase {
+        const char* Seen;
+        void (*See)(TProfile&);
+    };
+    const TCase cases[] = {
+        {"the tutorial", [](TProfile& p) { p.Tutorial = false; }},
+        {"the catapult's tutorial", [](TProfile& p) { p.TutorialBonus = false; }},
+        {"the first hint", [](TProfile& p) { p.HintSeen[1] = true; }},
+        {"the last hint", [](TProfile& p) { p.HintSeen[kHintCount] = true; }},
+    };
+    for (const TCase& seen : cases) {
+        TProfile player;
+        EXPECT_FALSE(player.SeenAnyTutorial());
+        seen.See(player);
+        EXPECT_TRUE(player.SeenAnyTutorial()) << seen.Seen;
+        player.ShowTutorialsAgain();
+        EXPECT_FALSE(player.SeenAnyTutorial()) << seen.Seen;
+        EXPECT_TRUE(player.Tutorial && player.TutorialBonus) << seen.Seen;
+    }
 }
 
 TEST_F(Profiles, DeletingTheOnlyProfileLeavesNoneSelected)
@@ -293,6 +326,8 @@ TEST_F(Profiles, MissingKeysTakeTheirDefaults)
     EXPECT_EQ(store.HighScores[2].Points, 1000);
     EXPECT_EQ(store.Profile(0).Lifes, 4);
     EXPECT_TRUE(store.Profile(0).TutorialBonus);
+    // A file from before the hints were kept: this player has seen none of them.
+    EXPECT_FALSE(store.Profile(0).SeenAnyTutorial());
 }
 
 TEST_F(Profiles, TheChosenLanguageIsKeptAndAnOlderFileHasNone)

@@ -20,19 +20,23 @@ TEST_F(StageByKeyboardTest, WonWithTheKeysOnAProfileThatChoseTheMouseHints)
     WriteLevel(kExitLevel);
     WriteProfile();
     ASSERT_FALSE(ReadProfile().UnKey) << "the profile shows the mouse's hints";
-    // Right walks the knight from the start (x 150) toward the gap's edge at x 400 and is let go
-    // short of it; Space held with Right jumps him across; Right held on walks him through the
-    // gold, the thorns and the heart into the exit.
+    // No Go: the first press of Right puts "Get ready!" away and walks the knight from the start
+    // (x 150) toward the gap's edge at x 400; it is let go short of it. Space held with Right
+    // jumps him across; Right held on walks him through the gold, the thorns and the heart into
+    // the exit.
     constexpr int kWalk = kGoTick + 10;
     constexpr int kStop = kWalk + 140;
     constexpr int kJump = kGoTick + 240;
     constexpr int kSkipCount = kGoTick + 600;
     constexpr int kTakeReward = kGoTick + 640;
     const std::string script =
-        IntoTheStage() + HoldKey(kWalk, kStop, "Right") + HoldKey(kJump, kJump + 40, "Space") +
+        IntoTheReadyWindow() + HoldKey(kWalk, kStop, "Right") + HoldKey(kJump, kJump + 40, "Space") +
         HoldKey(kJump, kSkipCount - 20, "Right") + Click(kSkipCount, 400, 500) + Click(kTakeReward, 400, 500);
     ASSERT_EQ(RunGame(script, kTakeReward + 20), 0);
 
+    const int goOn = TickOf(cmdGameplayReady);
+    EXPECT_TRUE(goOn >= kWalk - 1 && goOn <= kWalk + 1)
+        << "Right went on from the ready window; commands: " << Flow();
     const TProfile profile = ExpectExitReached(kJump, kSkipCount);
     EXPECT_EQ(profile.Points, kPoints + kRunScore + kRunEnergy);
     EXPECT_EQ(profile.Lifes, kLives + kRunLives);

@@ -265,10 +265,16 @@ inline std::string HoldKey(int down, int up, const std::string& name)
     return std::to_string(down) + " keydown " + name + "\n" + std::to_string(up) + " keyup " + name + "\n";
 }
 
-inline std::string IntoTheStage()
+// Up to the stage's "Get ready!", which any key or pad button also takes as Go.
+inline std::string IntoTheReadyWindow()
 {
     return Click(kMenuPlayTick, 400, 540) + Click(kPlayContinueTick, 400, 330) +
-           Click(kMapContinueTick, 400, 540) + Click(kGoTick, 400, 400);
+           Click(kMapContinueTick, 400, 540);
+}
+
+inline std::string IntoTheStage()
+{
+    return IntoTheReadyWindow() + Click(kGoTick, 400, 400);
 }
 
 } // namespace stage_run

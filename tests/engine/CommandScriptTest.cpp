@@ -75,11 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "1: play gui_button.wav | close GuiDeleteProfile | open GuiMyProfiles; 2: done"},
         TScriptCase{cmdNewProfileCancel,
                     "1: play gui_button.wav | close GuiNewProfileEdit | open GuiMyProfiles; 2: done"},
-        TScriptCase{cmdPlayBack, "1: play gui_button.wav | close GuiPlay | enable GuiMenu | open GuiProfiles; "
-                                 "2: lighten; 3: done"},
+        TScriptCase{cmdPlayBack,
+                    "1: play gui_button.wav | close GuiPlay | enable GuiMenu | open GuiProfiles; "
+                    "2: lighten; 3: done"},
         TScriptCase{cmdNewGameNo, "1: play gui_button.wav | close GuiNewGame | open GuiPlay; 2: done"},
-        TScriptCase{cmdTutorialCheck, "1: play gui_button.wav; 2: done"},
-        TScriptCase{cmdTutorialBonusCheck, "1: play gui_button.wav; 2: done"},
+        TScriptCase{cmdOptionsTutorialsAgain, "1: play gui_button.wav | save; 2: done"},
         TScriptCase{cmdHighScoresToMenu, "1: play gui_button.wav | close GuiHighScores | open GuiProfiles | "
                                          "open GuiMenu; 2: lighten; 3: done"},
         TScriptCase{cmdMainMenu, "1: music MainTheme.ogg | open GuiHighScores 65 | darken; "
@@ -201,7 +201,7 @@ TEST_F(CommandTest, EveryUsedNumberHasOneScriptNamedForIt)
         }
     }
     EXPECT_EQ(scripts, static_cast<int>(CommandScripts().size()));
-    EXPECT_EQ(scripts, 84);
+    EXPECT_EQ(scripts, 83);
 }
 
 } // namespace

@@ -27,7 +27,7 @@ TEST_F(CommandTest, IssuingStartsAtStepOneOnTheNextTick)
 
 TEST_F(CommandTest, TheStepCounterStopsAt200AndNothingRunsOnceDone)
 {
-    Engine->IssueCommand(cmdTutorialCheck);
+    Engine->IssueCommand(cmdNewGameNo);
     for (int i = 0; i < 250; ++i) {
         Tick();
     }
@@ -182,26 +182,31 @@ class ReadyTest : public CommandTest, public testing::WithParamInterface<THintCa
 {
 };
 
-TEST_P(ReadyTest, ShowsTheStagesHintOrStartsAtOnce)
+const std::string kStartsAtOnce =
+    "1: play gui_button.wav | close GuiGameplayReady | enable GuiGameplay | lighten; 2: done";
+
+TEST_P(ReadyTest, ShowsTheStagesHintTheFirstTimeOrStartsAtOnce)
 {
     AddProfile().Progress = GetParam().Progress;
     Engine->Paused = true;
     EXPECT_EQ(Transcript(cmdGameplayReady), GetParam().Transcript);
     EXPECT_EQ(Engine->Paused, GetParam().Transcript.find("open GuiHint") != std::string::npos);
+    // The next try at the stage (after a lost life, or in a new game) starts at once.
+    Engine->Paused = true;
+    EXPECT_EQ(Transcript(cmdGameplayReady), kStartsAtOnce);
+    EXPECT_FALSE(Engine->Paused);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Hints, ReadyTest,
-    testing::Values(
-        THintCase{1, "1: play gui_button.wav | close GuiGameplayReady | open GuiHint1; 2: done"},
-        THintCase{2, "1: play gui_button.wav | close GuiGameplayReady | open GuiHint6; 2: done"},
-        THintCase{5, "1: play gui_button.wav | close GuiGameplayReady | open GuiHint3; 2: done"},
-        THintCase{7, "1: play gui_button.wav | close GuiGameplayReady | open GuiHint2; 2: done"},
-        THintCase{10, "1: play gui_button.wav | close GuiGameplayReady | open GuiHint4; 2: done"},
-        THintCase{17, "1: play gui_button.wav | close GuiGameplayReady | open GuiHint5; 2: done"},
-        THintCase{24, "1: play gui_button.wav | close GuiGameplayReady | open GuiHint8; 2: done"},
-        THintCase{3,
-                  "1: play gui_button.wav | close GuiGameplayReady | enable GuiGameplay | lighten; 2: done"}),
+    testing::Values(THintCase{1, "1: play gui_button.wav | close GuiGameplayReady | open GuiHint1; 2: done"},
+                    THintCase{2, "1: play gui_button.wav | close GuiGameplayReady | open GuiHint6; 2: done"},
+                    THintCase{5, "1: play gui_button.wav | close GuiGameplayReady | open GuiHint3; 2: done"},
+                    THintCase{7, "1: play gui_button.wav | close GuiGameplayReady | open GuiHint2; 2: done"},
+                    THintCase{10, "1: play gui_button.wav | close GuiGameplayReady | open GuiHint4; 2: done"},
+                    THintCase{17, "1: play gui_button.wav | close GuiGameplayReady | open GuiHint5; 2: done"},
+                    THintCase{24, "1: play gui_button.wav | close GuiGameplayReady | open GuiHint8; 2: done"},
+                    THintCase{3, kStartsAtOnce}),
     [](const testing::TestParamInfo<THintCase>& info) {
         return "Progress" + std::to_string(info.param.Progress);
     });
@@ -389,15 +394,19 @@ TEST_F(CommandTest, ProfilesOKGreetsThePlayerOrAsksForAName)
                   Translate("GUI_Menu Welcome") + " Ada! | lighten; 3: done");
 }
 
-TEST_F(CommandTest, TheTutorialCheckBoxSaysWhetherToShowItAgain)
+TEST_F(CommandTest, EachTutorialIsSeenOnceAndTheOptionsShowThemAgain)
 {
     TProfile& profile = AddProfile();
-    Services->Checked["GuiTutorial_TutorialCheck"] = true;
     Transcript(cmdTutorialOK);
     EXPECT_FALSE(profile.Tutorial);
-    Services->Checked["GuiTutorialBonus_TutorialCheck"] = false;
-    Transcript(cmdTutorialBonusOK);
     EXPECT_TRUE(profile.TutorialBonus);
+    Transcript(cmdTutorialBonusOK);
+    EXPECT_FALSE(profile.TutorialBonus);
+    profile.HintSeen[3] = true;
+    Transcript(cmdOptionsTutorialsAgain);
+    EXPECT_TRUE(profile.Tutorial);
+    EXPECT_TRUE(profile.TutorialBonus);
+    EXPECT_FALSE(profile.SeenAnyTutorial());
 }
 
 // --- Options ---

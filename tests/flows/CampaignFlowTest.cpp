@@ -51,14 +51,16 @@ TEST(CampaignFlowTest, ANewPlayerReachesTheFirstStageAndLeavesItForTheMenu)
         << "the stage was left, not lost";
     EXPECT_EQ(commands.back(), cmdHighScoresToMenu);
 
-    // The new player stands at the first stage, his tutorial seen but still asked for.
+    // The new player stands at the first stage, the tutorial and the stage's hint seen for good.
     const auto profiles = run.LoadProfiles();
     ASSERT_EQ(profiles->ProfilesCount(), 1);
     const TProfile& player = profiles->Profile(0);
     EXPECT_FALSE(player.Name.empty());
     EXPECT_EQ(player.Progress, 1);
     EXPECT_TRUE(player.Continue);
-    EXPECT_TRUE(player.Tutorial);
+    EXPECT_FALSE(player.Tutorial);
+    EXPECT_TRUE(player.TutorialBonus);
+    EXPECT_TRUE(player.HintSeen[1]);
 
     for (const char* shot : {"campaign-menu", "campaign-story", "campaign-map", "campaign-tutorial",
                              "campaign-ready", "campaign-back-in-menu"}) {

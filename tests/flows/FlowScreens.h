@@ -82,8 +82,8 @@ inline constexpr TSpot kPlayNewGame{400, 380};
 inline constexpr TSpot kPlayBack{400, 422};
 
 // The options' links to the credits and to the controls window.
-inline constexpr TSpot kOptionsCredits{510, 422};
-inline constexpr TSpot kOptionsControls{290, 422};
+inline constexpr TSpot kOptionsCredits{550, 422};
+inline constexpr TSpot kOptionsControls{250, 422};
 
 // OK of the best scores and of the credits.
 inline constexpr TSpot kScoresOk{400, 450};
@@ -94,7 +94,7 @@ inline constexpr TSpot kCreditsOk{400, 450};
 // Next of both story pages, and the button of every end panel (won, lost, game end).
 inline constexpr TSpot kStoryNext{400, 500};
 inline constexpr TSpot kEndPanelButton{400, 500};
-inline constexpr TSpot kTutorialOk{520, 500};
+inline constexpr TSpot kTutorialOk{400, 500};
 // Go of the ready window and OK of the hint windows.
 inline constexpr TSpot kReadyGo{400, 400};
 inline constexpr TSpot kHintOk{400, 400};

@@ -1,6 +1,6 @@
-// The menus and a stage's pause played by the real game with a gamepad alone: the first profile
-// taken by A, the options reached with the d-pad's focus and left by B, a new game through the
-// story, the map and the tutorial by A, the in-game menu opened and closed by Start, and the way
+// The menus and a stage's pause played by the real game with a gamepad alone: the first name
+// spelled with the d-pad and taken by A, the options reached with the d-pad's focus and left by B, a new game
+// through the story, the map and the tutorial by A, the in-game menu opened and closed by Start, and the way
 // back to the main menu chosen with the d-pad.
 #include "flow/VNCommands.h"
 #include "tests/flows/FlowRun.h"
@@ -19,8 +19,13 @@ TEST(GamepadFlowTest, TheMenusAndAStagesPauseWithTheGamepadAlone)
 {
     TFlowRun run;
     TFlowScript script(kFirstPromptClickable);
-    // The offered name is taken as it stands.
-    script.Pad("a").Wait(kFirstProfileToMenu);
+    // The player spells his name with the d-pad: up twice makes B, right a new letter, up
+    // fourteen times turns it to o; A is Done.
+    script.Pad("dpup").Pad("dpup").Pad("dpright");
+    for (int i = 0; i < 14; ++i) {
+        script.Pad("dpup");
+    }
+    script.Screenshot("pad-name").Pad("a").Wait(kFirstProfileToMenu);
     // The first move of the focus lands on Play, the next on Options.
     script.Wait(2).Pad("dpright").Wait(2).Pad("dpright").Wait(2).Screenshot("pad-focus-options");
     script.Pad("a").Wait(kWindowShown).Pad("b").Wait(kWindowGone);
@@ -60,7 +65,9 @@ TEST(GamepadFlowTest, TheMenusAndAStagesPauseWithTheGamepadAlone)
                                    cmdMainMenu,
                                    cmdHighScoresToMenu}))
         << testing::PrintToString(commands);
-    EXPECT_EQ(run.LoadProfiles()->ProfilesCount(), 1);
+    const auto profiles = run.LoadProfiles();
+    ASSERT_EQ(profiles->ProfilesCount(), 1);
+    EXPECT_EQ(profiles->Profile(0).Name, "Bo");
 }
 
 } // namespace

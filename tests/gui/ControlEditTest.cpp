@@ -253,4 +253,71 @@ TEST_F(ControlEditTest, PointerPlacesTheCaretAndDragsASelection)
     EXPECT_EQ(Edit().CaretPos, 0);
 }
 
+// A name spelled with the gamepad alone: U and D turn the letter before the caret, R moves on
+// (a new letter at the end), L back, B erases.
+struct TPadSpellingCase {
+    const char* Name;
+    // The edit's text before; offered names are selected, as the prompts offer theirs.
+    const char* Start;
+    bool Offered;
+    std::string Keys;
+    const char* Text;
+    int Caret;
+};
+
+class ControlEditPadTest : public ControlEditTest, public ::testing::WithParamInterface<TPadSpellingCase>
+{
+};
+
+TEST_P(ControlEditPadTest, SpellsWithTheDpadAndErasesWithB)
+{
+    const TPadSpellingCase& spelling = GetParam();
+    Edit().SetText(spelling.Start);
+    if (spelling.Offered) {
+        Edit().SelectAll();
+    } else {
+        Edit().CaretPos = Edit().AnchorPos = Edit().Length();
+    }
+    for (const char key : spelling.Keys) {
+        const TMenuKey menuKey = key == 'U'   ? TMenuKey::Up
+                                 : key == 'D' ? TMenuKey::Down
+                                 : key == 'L' ? TMenuKey::Left
+                                 : key == 'R' ? TMenuKey::Right
+                                              : TMenuKey::Back;
+        EXPECT_TRUE(Edit().PadKey(menuKey)) << key;
+    }
+    EXPECT_EQ(Edit().Text(), spelling.Text);
+    EXPECT_EQ(Edit().CaretPos, spelling.Caret);
+    EXPECT_EQ(Edit().AnchorPos, spelling.Caret);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gamepad, ControlEditPadTest,
+    ::testing::Values(TPadSpellingCase{"UpReplacesTheOfferedNameWithACapital", "Player", true, "U", "A", 1},
+                      TPadSpellingCase{"UpAndDownTurnTheLetter", "Player", true, "UUUD", "B", 1},
+                      TPadSpellingCase{"RightAddsASmallLetter", "", false, "UR", "Aa", 2},
+                      TPadSpellingCase{"SpellsAName", "", false,
+                                       "UR" + std::string(13, 'U') + "R" + std::string(13, 'U'), "Ann", 3},
+                      TPadSpellingCase{"DownFromAWrapsToTheSpaceAndTheDigits", "A", false, "DD", "9", 1},
+                      TPadSpellingCase{"AfterTheLettersComeTheDigits", "Ba", false, std::string(26, 'U'),
+                                       "B0", 2},
+                      TPadSpellingCase{"AWordAfterASpaceStartsWithACapital", "", false, "URDR", "A A", 3},
+                      TPadSpellingCase{"BErasesTheLetterBeforeTheCaret", "", false, "URB", "A", 1},
+                      TPadSpellingCase{"BErasesTheOfferedName", "Player", true, "B", "", 0},
+                      TPadSpellingCase{"LeftGoesBackToTheLetterBefore", "", false, "URULU", "Bb", 1},
+                      TPadSpellingCase{"LeftStopsAtTheFirstLetter", "Jo", false, "LLLU", "Ko", 1},
+                      TPadSpellingCase{"AKeyboardLetterThePadLacksTurnsFromA", "Jó", false, "U", "Ja", 2}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(ControlEditTest, APadsConfirmAndABWithNothingToEraseAreTheWindows)
+{
+    Edit().SetText("");
+    EXPECT_FALSE(Edit().PadKey(TMenuKey::Back));
+    EXPECT_FALSE(Edit().PadKey(TMenuKey::Confirm));
+    EXPECT_FALSE(Edit().PadKey(TMenuKey::Menu));
+    Edit().SetEnabled(false);
+    EXPECT_FALSE(Edit().PadKey(TMenuKey::Up));
+    EXPECT_EQ(Edit().Text(), "");
+}
+
 } // namespace

@@ -104,6 +104,57 @@ TEST_F(ControlListBoxTest, ScrollsNoFurtherThanItsLastPage)
     EXPECT_EQ(List().Offset, 0);
 }
 
+TEST_F(ControlListBoxTest, TheWheelScrollsARowANotchOverTheRowsAndTheTrack)
+{
+    OpenList(8);
+    MoveTo(kListX, RowY(1));
+    Wheel(-1);
+    EXPECT_EQ(List().Offset, 1);
+    Wheel(-2000000000);
+    EXPECT_EQ(List().Offset, 4); // the last page
+    const float lastPlace = Thumb().Y;
+    MoveTo(static_cast<int>(kTrackX), RowY(2));
+    Wheel(2);
+    EXPECT_EQ(List().Offset, 2);
+    EXPECT_LT(Thumb().Y, lastPlace); // the thumb follows
+    MoveTo(kListX, RowY(0) - 40);
+    Wheel(5);
+    EXPECT_EQ(List().Offset, 2) << "the wheel beside the list does nothing";
+    EXPECT_TRUE(Selections.empty()) << "scrolling chooses nobody";
+}
+
+TEST_F(ControlListBoxTest, WithTheFocusTheDpadWalksTheRowsAndAConfirms)
+{
+    OpenList(6);
+    TVNBasicGuiFrame& window = *Gui->FindWindow("GuiMyProfiles");
+    window.Keys.Confirm = "MyProfilesListBox";
+    int confirmed = 0;
+    List().OnConfirm = [&confirmed](TVNBasicGuiControl&) { ++confirmed; };
+    // The first press brings the focus to the list; each next one moves the selection a row,
+    // scrolling it into view.
+    EXPECT_TRUE(Gui->PressPadKey(TMenuKey::Down));
+    EXPECT_EQ(window.Focus, "MyProfilesListBox");
+    EXPECT_EQ(List().Selected, -1);
+    for (int i = 0; i < 5; ++i) {
+        Gui->PressPadKey(TMenuKey::Down);
+    }
+    EXPECT_EQ(List().Selected, 4);
+    EXPECT_EQ(List().Offset, 1);
+    Gui->PressPadKey(TMenuKey::Down);
+    Gui->PressPadKey(TMenuKey::Down); // past the last row: nothing below takes the focus
+    EXPECT_EQ(List().Selected, 5);
+    EXPECT_EQ(List().Offset, 2);
+    EXPECT_EQ(window.Focus, "MyProfilesListBox");
+    for (int i = 0; i < 5; ++i) {
+        Gui->PressPadKey(TMenuKey::Up);
+    }
+    EXPECT_EQ(List().Selected, 0);
+    EXPECT_EQ(List().Offset, 0);
+    EXPECT_EQ(Selections, (std::vector<int>{0, 1, 2, 3, 4, 5, 4, 3, 2, 1, 0}));
+    EXPECT_TRUE(Gui->PressPadKey(TMenuKey::Confirm));
+    EXPECT_EQ(confirmed, 1);
+}
+
 TEST_F(ControlListBoxTest, ArrowsScrollByOneRow)
 {
     OpenList(6);

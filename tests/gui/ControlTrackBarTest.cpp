@@ -121,6 +121,44 @@ TEST_F(ControlTrackBarTest, APressOnTheTrackMovesTheThumbThereAndSetsTheVolume)
     EXPECT_EQ(Engine->SoundEngine->MusicVolume, 100);
 }
 
+struct TWheelCase {
+    const char* Name;
+    int Start;
+    // Where the pointer rests: over the bar beside the thumb, on the thumb, or away from both.
+    int PointerX;
+    int PointerY;
+    int Notches;
+    int Volume;
+};
+
+class TrackBarWheelTest : public ControlTrackBarTest, public ::testing::WithParamInterface<TWheelCase>
+{
+};
+
+TEST_P(TrackBarWheelTest, EachNotchOverTheSliderMovesItsValueByAStep)
+{
+    const TWheelCase& wheel = GetParam();
+    InitialValue = wheel.Start;
+    Engine->SoundEngine->SetMusicVolume(wheel.Start);
+    Open("GuiOptions");
+    RunUntilOpen();
+    MoveTo(wheel.PointerX, wheel.PointerY);
+    Wheel(wheel.Notches);
+    EXPECT_EQ(Bar().ReadValue(), wheel.Volume);
+    EXPECT_EQ(Engine->SoundEngine->MusicVolume, wheel.Volume);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wheel, TrackBarWheelTest,
+    ::testing::Values(TWheelCase{"UpOverTheBar", 50, kTrackStart + 20, kBarY, 1, 55},
+                      TWheelCase{"DownOverTheBar", 50, kTrackStart + 280, kBarY, -3, 35},
+                      TWheelCase{"UpOverTheThumb", 50, kBarX, kBarY, 2, 60},
+                      TWheelCase{"StopsAtTheTop", 98, kBarX, kBarY, 4, 100},
+                      TWheelCase{"StopsAtTheBottom", 5, kBarX, kBarY, -4, 0},
+                      TWheelCase{"NothingAwayFromTheSlider", 50, kBarX, kBarY + 80, 3, 50},
+                      TWheelCase{"AWildTurnStopsAtTheEnd", 50, kBarX, kBarY, -2000000000, 0}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 TEST_F(ControlTrackBarTest, EmptyRangesReadZero)
 {
     MaxValue = 0;

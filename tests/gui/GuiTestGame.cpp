@@ -111,6 +111,12 @@ void GuiTest::Click(int x, int y)
     Release();
 }
 
+void GuiTest::Wheel(int notches)
+{
+    Script("wheel " + std::to_string(notches));
+    Run(1);
+}
+
 std::vector<int> GuiTest::Commands() const
 {
     return Game->Commands();

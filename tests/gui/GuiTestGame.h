@@ -47,6 +47,8 @@ protected:
     void Release();
     // Move, press and release over three ticks.
     void Click(int x, int y);
+    // The mouse wheel turned `notches` (positive away from the player) during the next tick.
+    void Wheel(int notches);
 
     template <typename T> T* Find(std::string_view name) const
     {

@@ -242,6 +242,11 @@ TEST_P(EveryWindowTest, EnterPressesItsDefaultButtonAndEscapeItsWayBackOnceItHas
         // Only the press is under test: the command is not run.
         Engine->CommandDone = true;
     }
+    // Any key or pad button goes on from the ready window alone.
+    Engine->Command = 0;
+    Windows().AnyPress();
+    EXPECT_EQ(Engine->Command, window == "GuiGameplayReady" ? cmdGameplayReady : 0);
+    Engine->CommandDone = true;
 }
 
 // Of two windows that answer the keys, the one drawn over the other takes them; a disabled
@@ -301,6 +306,79 @@ TEST_F(WindowsTest, TheNamePromptKeepsLeftAndRightForItsCaret)
     Engine->Command = 0;
     Windows().PressWindowKey(TMenuKey::Confirm);
     EXPECT_EQ(Engine->Command, cmdNewProfileCancel);
+    Engine->CommandDone = true;
+}
+
+// The gamepad alone in the list of players: up from Done onto the list, the d-pad walks the
+// players (each becomes the current one at once), A closes the list as Done does.
+TEST_F(WindowsTest, TheGamepadChoosesAPlayerInTheList)
+{
+    AddProfiles({"Anna", "Bea", "Cid", "Dan", "Eve", "Flo"});
+    Profiles().ActualProfile = 1;
+    TVNBasicGuiFrame* list = Build("GuiMyProfiles");
+    ASSERT_NE(list, nullptr);
+    RunUntilOpen();
+    for (int i = 0; i < 4; ++i) {
+        Windows().PressPadKey(TMenuKey::Up);
+    }
+    EXPECT_EQ(list->Focus, "MyProfilesListBox");
+    for (int i = 0; i < 4; ++i) {
+        Windows().PressPadKey(TMenuKey::Down);
+    }
+    EXPECT_EQ(Profiles().ActualProfile, 5);
+    EXPECT_EQ(Find<TVNListBox>(TVNBasicGUI::kProfileList)->Offset, 2) << "the chosen player shows";
+    Windows().PressPadKey(TMenuKey::Up);
+    EXPECT_EQ(Profiles().ActualProfile, 4);
+    Engine->Command = 0;
+    EXPECT_TRUE(Windows().PressPadKey(TMenuKey::Confirm));
+    EXPECT_EQ(Engine->Command, cmdMyProfilesOK);
+    Engine->CommandDone = true;
+}
+
+// In a name prompt the d-pad spells and B erases; with nothing left to erase B is Cancel.
+TEST_F(WindowsTest, TheGamepadSpellsANameAndBCancelsAnEmptyPrompt)
+{
+    AddProfiles({"Anna"});
+    TVNBasicGuiFrame* prompt = Build("GuiNewProfileEdit");
+    ASSERT_NE(prompt, nullptr);
+    RunUntilOpen();
+    auto* edit = Find<TVNEdit>(TVNBasicGUI::kNewProfileEdit);
+    for (const TMenuKey key : {TMenuKey::Up, TMenuKey::Up, TMenuKey::Right, TMenuKey::Down}) {
+        EXPECT_TRUE(Windows().PressPadKey(key));
+    }
+    EXPECT_EQ(edit->Text(), "B ");
+    EXPECT_TRUE(prompt->Focus.empty()) << "the d-pad spells rather than moving the focus";
+    Engine->Command = 0;
+    Windows().PressPadKey(TMenuKey::Back);
+    Windows().PressPadKey(TMenuKey::Back);
+    EXPECT_EQ(edit->Text(), "");
+    EXPECT_EQ(Engine->Command, 0);
+    EXPECT_TRUE(Windows().PressPadKey(TMenuKey::Back));
+    EXPECT_EQ(Engine->Command, cmdNewProfileCancel);
+    Engine->CommandDone = true;
+}
+
+// "Show tutorials again" in the options: greyed until a tutorial or hint has been seen, and
+// greyed again once it has been pressed.
+TEST_F(WindowsTest, ShowTutorialsAgainActsOnlyWhenThereIsSomethingToShow)
+{
+    AddProfiles({"Anna"});
+    TVNBasicGuiFrame* options = Build("GuiOptions");
+    ASSERT_NE(options, nullptr);
+    RunUntilOpen();
+    auto again = [this] { return Find<TVNButton>("GuiOptions_OptionsTutorials"); };
+    ASSERT_NE(again(), nullptr);
+    EXPECT_FALSE(again()->Active) << "a new player has seen nothing";
+    Windows().CloseWindow("GuiOptions");
+    Run(Windows().WindowDelay + 1);
+    Profiles().Current()->HintSeen[1] = true;
+    Build("GuiOptions");
+    RunUntilOpen();
+    ASSERT_TRUE(again()->Active);
+    Engine->Command = 0;
+    EXPECT_TRUE(again()->Activate());
+    EXPECT_EQ(Engine->Command, cmdOptionsTutorialsAgain);
+    EXPECT_FALSE(again()->Active);
     Engine->CommandDone = true;
 }
 
@@ -418,8 +496,8 @@ const std::pair<const char*, std::vector<TCommandCase>> kWindowCommands[] = {
     {"GuiNewGame", {{"NewGameYES", 23}, {"NewGameNO", 24}}},
     {"GuiGameStory", {{"GameStoryNext", 40}}},
     {"GuiGameStory2", {{"GameStory2Next", 41}}},
-    {"GuiTutorial", {{"TutorialOK", 25}, {"TutorialCheck", 27}}},
-    {"GuiTutorialBonus", {{"TutorialOK", 26}, {"TutorialCheck", 28}}},
+    {"GuiTutorial", {{"TutorialOK", 25}}},
+    {"GuiTutorialBonus", {{"TutorialOK", 26}}},
     {"GuiGameProgress",
      {{"GameProgressMainMenu", 37}, {"GameProgressContinue", 36}, {"GameProgressHighScores", 38}}},
     {"GuiGameplay", {{"GameplayButtonMenu", 46}}},

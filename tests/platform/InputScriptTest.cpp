@@ -20,7 +20,8 @@ TEST(InputScriptTest, EachLineIsOneEventOfItsTick)
                              "4 up right\r\n"
                              "  5 text Zażółć gęślą\n"
                              "6 keydown Left Ctrl\n"
-                             "9 keyup Left Ctrl\n",
+                             "9 keyup Left Ctrl\n"
+                             "10 wheel -2\n",
                              error))
         << error;
     const std::vector<TInputEvent> third = script.EventsAt(3);
@@ -38,6 +39,9 @@ TEST(InputScriptTest, EachLineIsOneEventOfItsTick)
     EXPECT_EQ(GameKeyCode(script.EventsAt(6)[0].ScanCode), kKeyLeftCtrl);
     EXPECT_EQ(script.EventsAt(9)[0].Kind, TInputKind::KeyUp);
     EXPECT_TRUE(script.EventsAt(7).empty());
+    ASSERT_EQ(script.EventsAt(10).size(), 1u);
+    EXPECT_EQ(script.EventsAt(10)[0].Kind, TInputKind::MouseWheel);
+    EXPECT_EQ(script.EventsAt(10)[0].Wheel, -2);
 }
 
 TEST(InputScriptTest, AKeyIsPressedAtItsTickAndReleasedAtTheNext)
@@ -66,13 +70,13 @@ TEST_P(BadLineTest, ALineThatIsNotAnEventIsRefusedWithItsNumber)
     EXPECT_NE(error.find("line 2"), std::string::npos) << error;
 }
 
-INSTANTIATE_TEST_SUITE_P(InputScript, BadLineTest,
-                         ::testing::Values("0 down", "-3 down", "x down", "5", "5 jump", "5 move 1",
-                                           "5 move 1 2 3", "5 move a b", "5 down sideways", "5 key",
-                                           "5 key NoSuchKey", "5 text", "99999999999 down", "5 pad",
-                                           "5 pad down", "5 pad down z", "5 pad press a", "5 pad down a b",
-                                           "5 pad axis leftx", "5 pad axis sideways 3", "5 pad axis leftx 40000",
-                                           "5 pad axis leftx -32769", "5 pad axis a 5"));
+INSTANTIATE_TEST_SUITE_P(
+    InputScript, BadLineTest,
+    ::testing::Values("0 down", "-3 down", "x down", "5", "5 jump", "5 move 1", "5 move 1 2 3", "5 move a b",
+                      "5 down sideways", "5 key", "5 key NoSuchKey", "5 text", "99999999999 down", "5 pad",
+                      "5 pad down", "5 pad down z", "5 pad press a", "5 pad down a b", "5 pad axis leftx",
+                      "5 pad axis sideways 3", "5 pad axis leftx 40000", "5 pad axis leftx -32769",
+                      "5 pad axis a 5", "5 wheel", "5 wheel 0", "5 wheel up", "5 wheel 1 2"));
 
 TEST(InputScriptTest, GamepadLinesUseSdlsNamesForButtonsAndAxes)
 {
@@ -98,7 +102,7 @@ TEST(InputScriptTest, GamepadLinesUseSdlsNamesForButtonsAndAxes)
 
 TEST(InputScriptTest, ARecordedRunReadsBackAsTheSameEvents)
 {
-    std::vector<TInputEvent> events(9);
+    std::vector<TInputEvent> events(10);
     events[0].Kind = TInputKind::MouseMove;
     events[0].X = 799;
     events[0].Y = -1;
@@ -118,6 +122,8 @@ TEST(InputScriptTest, ARecordedRunReadsBackAsTheSameEvents)
     events[8].Kind = TInputKind::PadAxis;
     events[8].PadControl = kPadLeftY;
     events[8].AxisValue = -12345;
+    events[9].Kind = TInputKind::MouseWheel;
+    events[9].Wheel = 3;
     std::string text;
     for (const TInputEvent& event : events) {
         text += FormatInputEvent(7, event) + "\n";
@@ -136,6 +142,7 @@ TEST(InputScriptTest, ARecordedRunReadsBackAsTheSameEvents)
         EXPECT_EQ(read[i].Text, events[i].Text);
         EXPECT_EQ(read[i].PadControl, events[i].PadControl);
         EXPECT_EQ(read[i].AxisValue, events[i].AxisValue);
+        EXPECT_EQ(read[i].Wheel, events[i].Wheel);
     }
 }
 

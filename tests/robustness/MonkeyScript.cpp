@@ -26,7 +26,7 @@ constexpr TSpot kButtonSpots[] = {
     {400, 400, 12}, // the name prompts' Done, the ready button, hints, the trophy, new game
     {400, 540, 16}, // Play in the menu bar, Continue on the world map
     {400, 500, 8},  // the story pages' Next, the end-of-stage panels
-    {520, 500, 5},  // the tutorials' OK
+    {400, 500, 5},  // the tutorials' OK
     {280, 500, 2},  // the tutorials' "don't show again"
     {400, 330, 5},  // Continue in the play window
     {280, 350, 4},  // Yes of every question

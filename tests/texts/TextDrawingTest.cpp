@@ -118,6 +118,10 @@ TEST_F(TextDrawing, TextsFitTheirPlaces)
         {"GUI_Controls Press a key|GUI_Options Controls", Small, 180},
         {"GUI_Controls This key is taken by:", Small, 330},
         {"GUI_Controls *", Small, 470},
+        // Beside the language row in the options, half the form's width.
+        {"GUI_Options Show tutorials again", Small, 200},
+        // Under the name field, inside the small form.
+        {"GUI_NewProfile Gamepad keys", Small, 340},
         {"GameStory Text1|GameStory2 Text1", Small, 520},
         {"GameStory Text*|GameStory2 Text*", Small, 680},
         {"GameProgress * *", Small, 340},
@@ -128,9 +132,7 @@ TEST_F(TextDrawing, TextsFitTheirPlaces)
         {"GUI_Options WindowSize *", Small, 130},
         // The catapult's tube labels stand over the playfield beside the tubes.
         {"GameCatapult Power|GameCatapult Stones thrown", Small, 160},
-        {"GUI_Options FullScreen|GUI_Options Widescreen|GUI_Options CustomCursors|GUI_Tutorial Don't Show "
-         "Again",
-         Small, 200},
+        {"GUI_Options FullScreen|GUI_Options Widescreen|GUI_Options CustomCursors", Small, 200},
         {"HIGHSCORE *", Small, 200},
         {"Credits *", Small, 440},
         {"GUI_* Yes|GUI_* No|GUI_* OK|GUI_* Done|GUI_* Continue|GUI_* Next|GUI_* Go|GUI_* New Game|GUI_* "
