@@ -306,8 +306,11 @@ bool IsBeam(const TLevelBox& box)
     return box.SpriteType == kSpriteSolid && box.CollideType == kCollideHangLedge;
 }
 
-// The knight's moves between two stretches of ground or beams, on foot (the hardest way: riding
-// reaches further, and only on foot he hangs).
+// The widest cleft the horse leaps: four cells of a drawn course.
+constexpr float kHorseLeap = 160;
+
+// The knight's moves between two stretches of ground or beams: on foot, and the horse's leap
+// over a cleft, which a course may ask for to make him mount again.
 bool Reaches(const TLevelBox& from, const TLevelBox& to)
 {
     const TRect here = BodyOf(from);
@@ -329,13 +332,15 @@ bool Reaches(const TLevelBox& from, const TLevelBox& to)
     // that reaches beneath it.
     const bool joined = std::abs(gap) < 1 && (rise <= 0 || (rise >= 40 && rise <= 200));
     const bool jumped = gap >= 1 && gap <= 100 && rise <= 80;
+    // On horseback he leaps a cleft too wide to jump on foot, onto ground no higher.
+    const bool leapt = gap > 100 && gap <= kHorseLeap && rise <= 0;
     const bool dropped = rise < 0 && there.Left < here.Right && here.Right < there.Right;
-    return joined || jumped || dropped;
+    return joined || jumped || leapt || dropped;
 }
 
-// Walking, jumping, climbing and hanging on foot, the exit's ground is reachable from the
-// start's.
-TEST_P(OrdinaryStage, CanBeWalkedFromTheStartToTheExitOnFoot)
+// Walking, jumping, climbing and hanging on foot, and leaping clefts on horseback, the exit's
+// ground is reachable from the start's.
+TEST_P(OrdinaryStage, CanBeTravelledFromTheStartToTheExit)
 {
     const auto starts =
         Select(Level, [](const TLevelBox& box) { return box.SpriteType == kSpritePlayerStart; });

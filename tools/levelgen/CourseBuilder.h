@@ -24,7 +24,7 @@ public:
     static constexpr int kHighestTop = 3800;
     static constexpr int kLowestTop = 4400;
     static constexpr int kStartTop = 4300;
-    static constexpr int kWorldWidth = 6400;
+    static constexpr int kWorldWidth = TLevelDraft::kWorldWidth;
 
     TCourseBuilder(const TStageTables& tables, const TOrdinaryRow& row);
     TLevelFile Build();

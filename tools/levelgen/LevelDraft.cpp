@@ -143,8 +143,11 @@ void TLevelDraft::AddCourseExit(int x, int groundTop)
 {
     Add(Marker(Pieces::kExit, x, groundTop - Pieces::kExit.Height / 2, kCollideExit, kZMechanism, 2), "exit");
     for (int side : {-1, 1}) {
-        Add(AnimatedPicture(Pieces::kFlag, x + side * 130, groundTop - Pieces::kFlag.Height / 2, kZBehind, 2),
-            "flag");
+        // An exit drawn at the world's edge keeps only the flag inside it.
+        const int flagX = x + side * 130;
+        if (flagX >= 0 && flagX <= kWorldWidth) {
+            Add(AnimatedPicture(Pieces::kFlag, flagX, groundTop - Pieces::kFlag.Height / 2, kZBehind, 2), "flag");
+        }
     }
 }
 

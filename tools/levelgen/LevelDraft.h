@@ -15,6 +15,9 @@ inline constexpr uint32_t kSpriteCatapultBox = 10;
 class TLevelDraft final
 {
 public:
+    // The camera's world: nothing of a course stands past its right edge.
+    static constexpr int kWorldWidth = 6400;
+
     TLevelFile Level;
 
     // Adds the box named `stem` + a running number and returns that name.
