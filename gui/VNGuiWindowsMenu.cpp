@@ -73,7 +73,7 @@ constexpr TControlRow kOptionsBottomRows[] = {
     {CheckBox, "OptionsWidescreen", "", "GUI_Options Widescreen", 400, 325, 101, cmdOptionsWidescreen},
     {CheckBox, "OptionsCustomCursors", "", "GUI_Options CustomCursors", 400, 360, 101,
      cmdOptionsCustomCursors},
-    {Button, "OptionsCredits", "GUI_nilbutton.engine", "GUI_Menu Credits", 550, 422, 101, cmdOptionsCredits},
+    {Button, "OptionsCredits", "GUI_nilbutton.engine", "GUI_Menu Credits", 560, 422, 101, cmdOptionsCredits},
 };
 
 // The language row: its caption in the language in use, then that language's own name, which
@@ -102,7 +102,7 @@ constexpr TControlRow kOptionsTutorialsRow[] = {
 
 // The keys have a window of their own, so the options stay short.
 constexpr TControlRow kOptionsControlsRow[] = {
-    {Button, "OptionsControls", "GUI_nilbutton.engine", "GUI_Options Controls", 250, 422, 101,
+    {Button, "OptionsControls", "GUI_nilbutton.engine", "GUI_Options Controls", 240, 422, 101,
      cmdOptionsControls},
 };
 

@@ -82,8 +82,8 @@ inline constexpr TSpot kPlayNewGame{400, 380};
 inline constexpr TSpot kPlayBack{400, 422};
 
 // The options' links to the credits and to the controls window.
-inline constexpr TSpot kOptionsCredits{550, 422};
-inline constexpr TSpot kOptionsControls{250, 422};
+inline constexpr TSpot kOptionsCredits{560, 422};
+inline constexpr TSpot kOptionsControls{240, 422};
 
 // OK of the best scores and of the credits.
 inline constexpr TSpot kScoresOk{400, 450};

@@ -115,11 +115,13 @@ TEST_F(TextDrawing, TextsFitTheirPlaces)
          Big, 180},
         {"GUI_Controls Controls", Big, 360},
         {"GUI_Controls Defaults|GUI_Controls Done", Big, 200},
-        {"GUI_Controls Press a key|GUI_Options Controls", Small, 180},
+        {"GUI_Controls Press a key", Small, 180},
         {"GUI_Controls This key is taken by:", Small, 330},
         {"GUI_Controls *", Small, 470},
-        // Beside the language row in the options, half the form's width.
-        {"GUI_Options Show tutorials again", Small, 200},
+        // The options' row of links under the language: the controls, showing the tutorials again
+        // and the credits, 160 pixels apart.
+        {"GUI_Options Controls|GUI_Menu Credits", Small, 140},
+        {"GUI_Options Show tutorials again", Small, 170},
         // Under the name field, inside the small form.
         {"GUI_NewProfile Gamepad keys", Small, 340},
         {"GameStory Text1|GameStory2 Text1", Small, 520},
