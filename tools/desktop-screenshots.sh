@@ -12,6 +12,8 @@
 # Needs Xvfb, openbox, xdotool and ImageMagick (Debian: xvfb openbox xdotool imagemagick).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+# shellcheck source=tools/lib/profile-home.sh
+source "$root/tools/lib/profile-home.sh"
 build="$(cd "${1:-$root/build/release}" && pwd)"
 out="${2:-$build/desktop-screenshots}"
 shift $(($# > 2 ? 2 : $#))
@@ -36,10 +38,6 @@ cleanup() {
 }
 trap cleanup EXIT
 mkdir -p "$out"
-key_options=()
-if [[ -f "$build/data/container.key" ]]; then
-    key_options=(--key-file "$build/data/container.key")
-fi
 
 # A profile past the story, windowed, with neither a window size nor the widescreen choice:
 # what a profile file of an older game leaves.
@@ -60,7 +58,7 @@ Tutorial=0
 TutorialBonus=0
 Progress=2
 INI
-    "$streams" pack "$1/profiles.sav" "profiles.ini=$work/profiles.ini" --encrypt "${key_options[@]}"
+    pack_profile_home "$build" "$1" "$work/profiles.ini"
 }
 
 # The game's window, once it is mapped.

@@ -10,6 +10,8 @@
 # <language>.png (docs/screenshots/languages/ keeps those).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+# shellcheck source=tools/lib/profile-home.sh
+source "$root/tools/lib/profile-home.sh"
 build="$(cd "${1:-$root/build/release}" && pwd)"
 out="${2:-$build/language-screenshots}"
 game="$build/lanceheart"
@@ -23,10 +25,6 @@ done
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
-key_options=()
-if [[ -f "$build/data/container.key" ]]; then
-    key_options=(--key-file "$build/data/container.key")
-fi
 
 # make_home HOME LANGUAGE: one profile, "Zoë", on stage 3 (an ordinary one, past the story) with
 # the tutorials seen, as the stage's stored solution was played: keyboard steering, 3 stones,
@@ -50,7 +48,7 @@ Progress=$stage
 UnKey=1
 BonusAddons=3
 INI
-    "$streams" pack "$1/profiles.sav" "profiles.ini=$work/profiles.ini" --encrypt "${key_options[@]}"
+    pack_profile_home "$build" "$1" "$work/profiles.ini"
 }
 
 click() {

@@ -8,6 +8,8 @@
 # Headless runs have no frame cap and a fixed seed, so the same build makes the same pictures.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+# shellcheck source=tools/lib/profile-home.sh
+source "$root/tools/lib/profile-home.sh"
 build="$(cd "${1:-$root/build/release}" && pwd)"
 game="$build/lanceheart"
 streams="$build/tools/vnstreams/vnstreams"
@@ -23,10 +25,6 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
 # The profile file is enciphered with the installation's key, as the game reads it.
-key_options=()
-if [[ -f "$build/data/container.key" ]]; then
-    key_options=(--key-file "$build/data/container.key")
-fi
 
 # The scores that win the eight trophy coins (the game's trophy table).
 trophy_scores=(3000 10000 15000 20000 25000 30000 40000 50000)
@@ -60,7 +58,7 @@ INI
             echo "Trophy$((trophy + 1))=1" >>"$work/profiles.ini"
         fi
     done
-    "$streams" pack "$home/profiles.sav" "profiles.ini=$work/profiles.ini" --encrypt "${key_options[@]}"
+    pack_profile_home "$build" "$home" "$work/profiles.ini"
 }
 
 # click TICK X Y: a left click on the logical 800 × 600 screen, released on the next tick.
