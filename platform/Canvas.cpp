@@ -255,29 +255,12 @@ bool TCanvas::DrawTurned(SDL_Texture& texture, const TTexCoords& tex, const TQua
     }
     const int steps = TTurnedPictures::kSteps;
     const int step = (static_cast<int>(std::lround(std::atan2(ey, ex) / (2 * kPi) * steps)) % steps + steps) % steps;
-    const TTurnedPictures::TKey key{&texture,
+    const TTurnedKey key{&texture,
                                     Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest,
                                     {tex.U0, tex.V0, tex.U1, tex.V1},
                                     step};
     const int side = static_cast<int>(std::ceil(std::hypot(sourceWidth, sourceHeight))) + 2;
-    Flush();
-    const TTurnedPictures::TTurned turned = Turned->Find(*Target, key, side, [&] {
-        const float angle = 2 * kPi * static_cast<float>(step) / steps;
-        const float c = std::cos(angle);
-        const float s = std::sin(angle);
-        const float middle = static_cast<float>(side) / 2;
-        const TPoint2 corners[4] = {{-sourceWidth / 2, -sourceHeight / 2},
-                                    {sourceWidth / 2, -sourceHeight / 2},
-                                    {sourceWidth / 2, sourceHeight / 2},
-                                    {-sourceWidth / 2, sourceHeight / 2}};
-        TQuad turnedQuad;
-        for (size_t i = 0; i < turnedQuad.size(); ++i) {
-            turnedQuad[i] = {middle + corners[i].X * c - corners[i].Y * s,
-                             middle + corners[i].X * s + corners[i].Y * c};
-        }
-        DrawPiece(texture, tex, turnedQuad, UniformColors(0xFFFFFFFF), kDrawAlphaBlend, true);
-        Flush();
-    });
+    const TTurnedCopy turned = TurnedCopy(texture, tex, key, side, sourceWidth, sourceHeight);
     if (turned.Texture == nullptr) {
         return false;
     }
@@ -300,6 +283,33 @@ bool TCanvas::DrawTurned(SDL_Texture& texture, const TTexCoords& tex, const TQua
               {TPoint2{left, top}, TPoint2{right, top}, TPoint2{right, bottom}, TPoint2{left, bottom}},
               colors, drawMode, false);
     return true;
+}
+
+TTurnedCopy TCanvas::TurnedCopy(SDL_Texture& texture, const TTexCoords& tex,
+                                             const TTurnedKey& key, int side, float sourceWidth,
+                                             float sourceHeight)
+{
+    if (const TTurnedCopy* kept = Turned->Find(key)) {
+        return *kept;
+    }
+    // What waits is drawn before the target turns to the new copy.
+    Flush();
+    return Turned->Make(*Target, key, side, [&] {
+        const float angle = 2 * kPi * static_cast<float>(key.Step) / TTurnedPictures::kSteps;
+        const float c = std::cos(angle);
+        const float s = std::sin(angle);
+        const float middle = static_cast<float>(side) / 2;
+        const TPoint2 corners[4] = {{-sourceWidth / 2, -sourceHeight / 2},
+                                    {sourceWidth / 2, -sourceHeight / 2},
+                                    {sourceWidth / 2, sourceHeight / 2},
+                                    {-sourceWidth / 2, sourceHeight / 2}};
+        TQuad turnedQuad;
+        for (size_t i = 0; i < turnedQuad.size(); ++i) {
+            turnedQuad[i] = {middle + corners[i].X * c - corners[i].Y * s, middle + corners[i].X * s + corners[i].Y * c};
+        }
+        DrawPiece(texture, tex, turnedQuad, UniformColors(0xFFFFFFFF), kDrawAlphaBlend, true);
+        Flush();
+    });
 }
 
 bool TCanvas::DrawTilePieces(const TImage& image, const TTexCoords& tex, const TQuad& quad,

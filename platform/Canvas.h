@@ -11,6 +11,8 @@ class TImage;
 class TQuadBatch;
 class TScreenCache;
 class TTurnedPictures;
+struct TTurnedCopy;
+struct TTurnedKey;
 
 // Blending of a drawn picture or quad. The picture's colour is always multiplied by the
 // vertex colours; alpha 0 is invisible.
@@ -114,6 +116,9 @@ private:
     // nothing, when the quad is upright, not a rectangle, or not scaled alike both ways.
     bool DrawTurned(SDL_Texture& texture, const TTexCoords& tex, const TQuad& quad,
                     const TCornerColors& colors, int drawMode);
+    // The kept copy of a picture turned as `key` says, made now if it is not kept yet.
+    TTurnedCopy TurnedCopy(SDL_Texture& texture, const TTexCoords& tex, const TTurnedKey& key, int side,
+                           float sourceWidth, float sourceHeight);
     // One textured quad; `replace` copies it over what lies under it instead of blending.
     void DrawPiece(SDL_Texture& texture, const TTexCoords& tex, const TQuad& quad,
                    const TCornerColors& colors, int drawMode, bool replace);

@@ -31,7 +31,7 @@ SDL_Rect ContentOf(const std::vector<uint32_t>& pixels, int side)
 
 } // namespace
 
-size_t TTurnedPictures::TKeyHash::operator()(const TKey& key) const
+size_t TTurnedPictures::TKeyHash::operator()(const TTurnedKey& key) const
 {
     size_t hash = std::hash<const void*>()(key.Texture) ^ (static_cast<size_t>(key.Step) << 1) ^
                   (static_cast<size_t>(key.Scale) << 12);
@@ -46,16 +46,19 @@ TTurnedPictures::~TTurnedPictures()
     Release();
 }
 
-TTurnedPictures::TTurned TTurnedPictures::Find(SDL_Renderer& renderer, const TKey& key, int side,
+const TTurnedCopy* TTurnedPictures::Find(const TTurnedKey& key) const
+{
+    const auto kept = Pictures.find(key);
+    return kept != Pictures.end() ? &kept->second : nullptr;
+}
+
+TTurnedCopy TTurnedPictures::Make(SDL_Renderer& renderer, const TTurnedKey& key, int side,
                                                const std::function<void()>& draw)
 {
-    if (const auto kept = Pictures.find(key); kept != Pictures.end()) {
-        return kept->second;
-    }
     if (Pictures.size() >= kMaxKept) {
         Release();
     }
-    TTurned turned;
+    TTurnedCopy turned;
     turned.Texture = SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, side, side);
     if (turned.Texture == nullptr) {
         return {};
