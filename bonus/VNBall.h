@@ -35,6 +35,7 @@ public:
 
     void DoMove(float moveCount) override;
     void DoCollision(TSprite* other) override;
+    bool ReactsToCollisions() const override { return true; }
 
     void Launch();
     void EndShot();

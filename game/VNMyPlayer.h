@@ -76,6 +76,7 @@ public:
     void DoMove(float moveCount) override;
     // A contact with a level box: pickups, damage, loose boxes and solid blocks.
     void DoCollision(TSprite* sprite) override;
+    bool ReactsToCollisions() const override { return true; }
 
     // End the level won or lost; once it has ended, neither does anything.
     void Win();

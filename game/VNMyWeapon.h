@@ -30,6 +30,7 @@ public:
 
     void DoMove(float moveCount) override;
     void DoCollision(TSprite* sprite) override;
+    bool ReactsToCollisions() const override { return true; }
     void RestartReach() override { Reach = 0; }
     // Marks the lance dead, once.
     void Release();

@@ -345,11 +345,14 @@ void TSprite::Collision()
     if (!Collisioned || DeadMark) {
         return;
     }
+    const bool reacts = ReactsToCollisions();
     // A contact may create sprites; those join from the next test on.
     const size_t count = Engine->Children.size();
     for (size_t i = 0; i < count && i < Engine->Children.size(); ++i) {
         TSprite* other = Engine->Children[i].get();
-        if (other != this) {
+        // Most sprites do nothing on contact: among the boxes of a course only a few pairs
+        // could tell anyone anything.
+        if (other != this && (reacts || other->ReactsToCollisions())) {
             Collision(other);
         }
     }

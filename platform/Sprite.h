@@ -50,6 +50,9 @@ public:
     virtual void DoDraw();
     virtual void DoMove(float moveCount);
     virtual void DoCollision(TSprite* sprite);
+    // Whether DoCollision does anything: a sprite that overrides it says so here too. Two
+    // sprites that both do nothing on contact are not tested against each other.
+    virtual bool ReactsToCollisions() const { return false; }
     virtual void SetName(const std::string& name);
     // A name the image store does not hold is reported once per name through the engine's
     // error hook and leaves the sprite without a picture.

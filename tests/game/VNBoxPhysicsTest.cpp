@@ -237,6 +237,7 @@ public:
         (void)sprite;
         ++Hits;
     }
+    bool ReactsToCollisions() const override { return true; }
     void Release() override
     {
         if (Alive)

@@ -40,6 +40,7 @@ public:
     void DoDraw() override { Log.push_back(Name); }
     void DoMove(float) override { Log.push_back(Name + ":tick"); }
     void DoCollision(TSprite* other) override { Log.push_back(Name + ":hit:" + other->Name); }
+    bool ReactsToCollisions() const override { return true; }
     void OnMouseEnter() override { Log.push_back(Name + ":enter"); }
     void OnMouseLeave() override { Log.push_back(Name + ":leave"); }
     void OnMouseMove(int, int) override { Log.push_back(Name + ":move"); }
