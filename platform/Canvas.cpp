@@ -73,6 +73,21 @@ bool IsSoftware(SDL_Renderer* renderer)
 
 } // namespace
 
+TQuad TurnedRect(TPoint2 centre, float width, float height, float angle)
+{
+    const float c = std::cos(angle);
+    const float s = std::sin(angle);
+    const float w = width / 2;
+    const float h = height / 2;
+    const TPoint2 corners[4] = {{-w, -h}, {w, -h}, {w, h}, {-w, h}};
+    TQuad quad;
+    for (size_t i = 0; i < quad.size(); ++i) {
+        quad[i] = {centre.X + corners[i].X * c - corners[i].Y * s,
+                   centre.Y + corners[i].X * s + corners[i].Y * c};
+    }
+    return quad;
+}
+
 TCanvas::TCanvas(SDL_Renderer* renderer)
     : Target(renderer), Batch(std::make_unique<TQuadBatch>()), Cover(std::make_unique<TScreenCache>()),
       Turned(std::make_unique<TTurnedPictures>()), TurnedCopies(IsSoftware(renderer))
@@ -235,7 +250,8 @@ bool TCanvas::DrawTurned(SDL_Texture& texture, const TTexCoords& tex, const TQua
     if (width < 1 || height < 1 || std::abs(ey) < kSlack) {
         return false;
     }
-    const bool closes = std::abs(quad[2].X - quad[1].X - fx) < 0.5f && std::abs(quad[2].Y - quad[1].Y - fy) < 0.5f;
+    const bool closes =
+        std::abs(quad[2].X - quad[1].X - fx) < 0.5f && std::abs(quad[2].Y - quad[1].Y - fy) < 0.5f;
     const bool square = std::abs(ex * fx + ey * fy) <= kSlack * width * height;
     const bool unmirrored = ex * fy - ey * fx > 0;
     if (!closes || !square || !unmirrored) {
@@ -254,11 +270,12 @@ bool TCanvas::DrawTurned(SDL_Texture& texture, const TTexCoords& tex, const TQua
         return false;
     }
     const int steps = TTurnedPictures::kSteps;
-    const int step = (static_cast<int>(std::lround(std::atan2(ey, ex) / (2 * kPi) * steps)) % steps + steps) % steps;
+    const int step =
+        (static_cast<int>(std::lround(std::atan2(ey, ex) / (2 * kPi) * steps)) % steps + steps) % steps;
     const TTurnedKey key{&texture,
-                                    Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest,
-                                    {tex.U0, tex.V0, tex.U1, tex.V1},
-                                    step};
+                         Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest,
+                         {tex.U0, tex.V0, tex.U1, tex.V1},
+                         step};
     const int side = static_cast<int>(std::ceil(std::hypot(sourceWidth, sourceHeight))) + 2;
     const TTurnedCopy turned = TurnedCopy(texture, tex, key, side, sourceWidth, sourceHeight);
     if (turned.Texture == nullptr) {
@@ -279,15 +296,15 @@ bool TCanvas::DrawTurned(SDL_Texture& texture, const TTexCoords& tex, const TQua
     const float bottom = std::round(originY + static_cast<float>(content.y + content.h) * scale);
     DrawPiece(*turned.Texture,
               {static_cast<float>(content.x) / sideF, static_cast<float>(content.y) / sideF,
-               static_cast<float>(content.x + content.w) / sideF, static_cast<float>(content.y + content.h) / sideF},
+               static_cast<float>(content.x + content.w) / sideF,
+               static_cast<float>(content.y + content.h) / sideF},
               {TPoint2{left, top}, TPoint2{right, top}, TPoint2{right, bottom}, TPoint2{left, bottom}},
               colors, drawMode, false);
     return true;
 }
 
-TTurnedCopy TCanvas::TurnedCopy(SDL_Texture& texture, const TTexCoords& tex,
-                                             const TTurnedKey& key, int side, float sourceWidth,
-                                             float sourceHeight)
+TTurnedCopy TCanvas::TurnedCopy(SDL_Texture& texture, const TTexCoords& tex, const TTurnedKey& key, int side,
+                                float sourceWidth, float sourceHeight)
 {
     if (const TTurnedCopy* kept = Turned->Find(key)) {
         return *kept;
@@ -295,18 +312,9 @@ TTurnedCopy TCanvas::TurnedCopy(SDL_Texture& texture, const TTexCoords& tex,
     // What waits is drawn before the target turns to the new copy.
     Flush();
     return Turned->Make(*Target, key, side, [&] {
-        const float angle = 2 * kPi * static_cast<float>(key.Step) / TTurnedPictures::kSteps;
-        const float c = std::cos(angle);
-        const float s = std::sin(angle);
         const float middle = static_cast<float>(side) / 2;
-        const TPoint2 corners[4] = {{-sourceWidth / 2, -sourceHeight / 2},
-                                    {sourceWidth / 2, -sourceHeight / 2},
-                                    {sourceWidth / 2, sourceHeight / 2},
-                                    {-sourceWidth / 2, sourceHeight / 2}};
-        TQuad turnedQuad;
-        for (size_t i = 0; i < turnedQuad.size(); ++i) {
-            turnedQuad[i] = {middle + corners[i].X * c - corners[i].Y * s, middle + corners[i].X * s + corners[i].Y * c};
-        }
+        const TQuad turnedQuad = TurnedRect({middle, middle}, sourceWidth, sourceHeight,
+                                            2 * kPi * static_cast<float>(key.Step) / TTurnedPictures::kSteps);
         DrawPiece(texture, tex, turnedQuad, UniformColors(0xFFFFFFFF), kDrawAlphaBlend, true);
         Flush();
     });

@@ -38,6 +38,9 @@ using TQuad = std::array<TPoint2, 4>;
 // ARGB (alpha in the top byte), one per corner in the same order as TQuad.
 using TCornerColors = std::array<uint32_t, 4>;
 
+// A width × height rectangle turned by `angle` (radians, clockwise on screen) about `centre`.
+TQuad TurnedRect(TPoint2 centre, float width, float height, float angle);
+
 inline constexpr TCornerColors UniformColors(uint32_t argb)
 {
     return {argb, argb, argb, argb};

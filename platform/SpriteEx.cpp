@@ -64,20 +64,8 @@ TQuad TSpriteEx::DrawQuad() const
     const float width = static_cast<float>(PatternWidth()) * ScaleX;
     const float height = static_cast<float>(PatternHeight()) * ScaleY;
     switch (ValidDrawType(DrawType)) {
-    case kDrawTypeRotated: {
-        const TPoint2 centre = ScreenPosition();
-        const float c = std::cos(Angle);
-        const float s = std::sin(Angle);
-        const float hw = width / 2;
-        const float hh = height / 2;
-        TQuad quad;
-        const TPoint2 corners[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
-        for (size_t i = 0; i < quad.size(); ++i) {
-            quad[i] = {centre.X + corners[i].X * c - corners[i].Y * s,
-                       centre.Y + corners[i].X * s + corners[i].Y * c};
-        }
-        return quad;
-    }
+    case kDrawTypeRotated:
+        return TurnedRect(ScreenPosition(), width, height, Angle);
     case kDrawTypeQuad:
     case kDrawTypeQuadCornerColors: {
         TQuad quad;

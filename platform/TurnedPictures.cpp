@@ -53,13 +53,14 @@ const TTurnedCopy* TTurnedPictures::Find(const TTurnedKey& key) const
 }
 
 TTurnedCopy TTurnedPictures::Make(SDL_Renderer& renderer, const TTurnedKey& key, int side,
-                                               const std::function<void()>& draw)
+                                  const std::function<void()>& draw)
 {
     if (Pictures.size() >= kMaxKept) {
         Release();
     }
     TTurnedCopy turned;
-    turned.Texture = SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, side, side);
+    turned.Texture =
+        SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, side, side);
     if (turned.Texture == nullptr) {
         return {};
     }
@@ -71,9 +72,10 @@ TTurnedCopy TTurnedPictures::Make(SDL_Renderer& renderer, const TTurnedKey& key,
     draw();
     // Only the part that shows is copied later: the corners of a turned square are clear.
     std::vector<uint32_t> pixels(static_cast<size_t>(side * side));
-    turned.Content = SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), side * 4) == 0
-                         ? ContentOf(pixels, side)
-                         : SDL_Rect{0, 0, side, side};
+    turned.Content =
+        SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), side * 4) == 0
+            ? ContentOf(pixels, side)
+            : SDL_Rect{0, 0, side, side};
     SDL_SetRenderTarget(&renderer, target);
     SDL_SetTextureScaleMode(turned.Texture, key.Scale);
     Pictures.emplace(key, turned);

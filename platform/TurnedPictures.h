@@ -47,7 +47,8 @@ public:
     // Keeps `key` turned about the centre of a square texture of `side` pixels, which `draw`
     // draws there (the texture is the current target, cleared to transparent). A null texture
     // when the renderer cannot make it.
-    TTurnedCopy Make(SDL_Renderer& renderer, const TTurnedKey& key, int side, const std::function<void()>& draw);
+    TTurnedCopy Make(SDL_Renderer& renderer, const TTurnedKey& key, int side,
+                     const std::function<void()>& draw);
     size_t Kept() const { return Pictures.size(); }
     // The pictures' textures may be gone or changed: every kept picture is let go.
     void Release();

@@ -409,22 +409,6 @@ TEST_F(CanvasTest, AStretchedCoverLooksTheSameFromTheCacheAndFollowsItsPicture)
     EXPECT_EQ(drawSky().At(10, 10), 0xFF204060u);
 }
 
-
-// A rectangle turned by `angle` about its centre (cx, cy).
-TQuad Turned(float cx, float cy, float width, float height, float angle)
-{
-    const float c = std::cos(angle);
-    const float s = std::sin(angle);
-    const float w = width / 2;
-    const float h = height / 2;
-    const TPoint2 corners[4] = {{-w, -h}, {w, -h}, {w, h}, {-w, h}};
-    TQuad quad;
-    for (size_t i = 0; i < quad.size(); ++i) {
-        quad[i] = {cx + corners[i].X * c - corners[i].Y * s, cy + corners[i].X * s + corners[i].Y * c};
-    }
-    return quad;
-}
-
 // Where pixels of one colour lie: how many, and their centre.
 struct TColourSpread {
     int Count = 0;
@@ -459,17 +443,18 @@ TEST_F(CanvasTest, ATurnedPictureFromItsKeptCopyShowsAsDrawnDirectly)
 {
     constexpr uint32_t kRed = 0xFFFF0000;
     constexpr uint32_t kBlue = 0xFF0000FF;
-    ASSERT_TRUE(Headless.Images.LoadFromMemory("halves.particle",
-                                                EncodePng(PatternPicture(16, 32, 2, 1, {kRed, kBlue})), 32, 32));
+    ASSERT_TRUE(Headless.Images.LoadFromMemory(
+        "halves.particle", EncodePng(PatternPicture(16, 32, 2, 1, {kRed, kBlue})), 32, 32));
     const TImage& halves = *Headless.Images.Find("halves.particle");
     Headless.Canvas.SetAntialias(false);
     for (const float angle : {0.3f, 1.0f, 2.5f, -2.0f, 3.1f}) {
         for (const float size : {32.f, 24.f, 64.f}) {
-            for (const TPoint2 centre : {TPoint2{200, 150}, TPoint2{200.5f, 150.25f}, TPoint2{200.75f, 150.5f}}) {
+            for (const TPoint2 centre :
+                 {TPoint2{200, 150}, TPoint2{200.5f, 150.25f}, TPoint2{200.75f, 150.5f}}) {
                 auto draw = [&](bool kept) {
                     Headless.Canvas.SetTurnedCopies(kept);
                     return Headless.Draw(0xFF000000, [&] {
-                        Headless.Canvas.DrawPattern(halves, 0, Turned(centre.X, centre.Y, size, size, angle),
+                        Headless.Canvas.DrawPattern(halves, 0, TurnedRect(centre, size, size, angle),
                                                     UniformColors(0xFFFFFFFF), kDrawAlphaBlend);
                     });
                 };
@@ -502,8 +487,8 @@ TEST_F(CanvasTest, ATurnedCopyIsKeptPerAngleUntilThePicturesChange)
     auto drawAt = [&](std::initializer_list<float> angles) {
         Headless.Draw(0xFF000000, [&] {
             for (const float angle : angles) {
-                Headless.Canvas.DrawPattern(dot, 0, Turned(50, 50, 8, 8, angle), UniformColors(0xFFFFFFFF),
-                                            kDrawAlphaBlend);
+                Headless.Canvas.DrawPattern(dot, 0, TurnedRect({50, 50}, 8, 8, angle),
+                                            UniformColors(0xFFFFFFFF), kDrawAlphaBlend);
             }
         });
     };
@@ -513,14 +498,15 @@ TEST_F(CanvasTest, ATurnedCopyIsKeptPerAngleUntilThePicturesChange)
     drawAt({0.5f, 1.5f});
     EXPECT_EQ(Headless.Canvas.TurnedCopiesKept(), 2u);
     // Upright, mirrored, unevenly stretched or skewed quads and corner gradients are drawn directly.
-    const TQuad turned = Turned(50, 50, 8, 8, 0.7f);
+    const TQuad turned = TurnedRect({50, 50}, 8, 8, 0.7f);
     TQuad skewed = turned;
     skewed[2] = {skewed[2].X + 3, skewed[2].Y};
     Headless.Draw(0xFF000000, [&] {
         const TCornerColors white = UniformColors(0xFFFFFFFF);
         Headless.Canvas.DrawPattern(dot, 0, Square(10, 10, 8), white, kDrawAlphaBlend);
-        Headless.Canvas.DrawPattern(dot, 0, {turned[1], turned[0], turned[3], turned[2]}, white, kDrawAlphaBlend);
-        Headless.Canvas.DrawPattern(dot, 0, Turned(50, 50, 8, 12, 0.9f), white, kDrawAlphaBlend);
+        Headless.Canvas.DrawPattern(dot, 0, {turned[1], turned[0], turned[3], turned[2]}, white,
+                                    kDrawAlphaBlend);
+        Headless.Canvas.DrawPattern(dot, 0, TurnedRect({50, 50}, 8, 12, 0.9f), white, kDrawAlphaBlend);
         Headless.Canvas.DrawPattern(dot, 0, skewed, white, kDrawAlphaBlend);
         Headless.Canvas.DrawPattern(dot, 0, turned, {0xFFFFFFFF, 0xFF000000, 0xFFFFFFFF, 0xFFFFFFFF},
                                     kDrawAlphaBlend);
